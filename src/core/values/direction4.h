@@ -1,0 +1,3 @@
+#pragma once
+
+enum class Direction4 { Up, Right, Down, Left };
