@@ -1,0 +1,21 @@
+#pragma once
+#include "engine/scene/component.h"
+
+/// An event at a point of a hold's progress.
+class TimeInteractTrigger {
+public:
+    static void Describe(engine::Type<TimeInteractTrigger>& type);
+
+    /// In [0, 1].
+    float TriggerPercentage() const { return triggerPercentage; }
+
+    void Trigger();
+    void Reset() { triggered = false; }
+
+private:
+    float triggerPercentage = 0;
+    bool triggerOnce = true;
+    engine::Event<> onTriggered;
+
+    bool triggered = false;
+};
