@@ -1,0 +1,27 @@
+#pragma once
+#include "engine/scene/component.h"
+#include "state/config/game_config.h"
+
+struct CurveData;
+
+namespace Core {
+
+/// The way to the design data. It lives in the boot scene.
+class AssetManager : public engine::Component {
+public:
+    static void Describe(engine::Type<AssetManager>& type);
+    static engine::Ref<AssetManager> I() { return instance; }
+
+    const GameConfig& Config() const { return *config; }
+    const CurveData& Curves() const { return *curves; }
+
+private:
+    void OnCreate() override;
+
+    static inline engine::Ref<AssetManager> instance;
+
+    engine::Asset<CurveData> curves;
+    engine::Asset<GameConfig> config;
+};
+
+}  // namespace Core

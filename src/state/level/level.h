@@ -1,0 +1,82 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "state/level/level_data.h"
+#include "state/level/level_overrides.h"
+#include "state/level/zone_type.h"
+
+class Construction;
+class LevelElement;
+class LevelZone;
+class Pathfinder;
+class PathfindGrid;
+namespace engine {
+class Spline;
+}
+namespace NavMesh {
+class NavPoint;
+}
+
+namespace Levels {
+
+/// The root of a level's world. It sets its elements up and answers who needs to find something in a zone.
+/// The queries know what was under it at the level start, switched on or not, and answer in hierarchy order.
+class Level : public engine::Component {
+public:
+    using NavPoints = std::vector<engine::Ref<NavMesh::NavPoint>>;
+
+    static void Describe(engine::Type<Level>& type);
+
+    // Steps of the level start.
+    void CreatePlayer();
+    void Initialize();
+
+    const engine::Asset<::Data::LevelData>& Data() const { return data; }
+    const LevelOverrides& Overrides() const { return overrides; }
+    engine::Ref<::Pathfinder> Pathfinder() const { return pathFinder; }
+    engine::Ref<PathfindGrid> PathFindGrid() const { return pathFindGrid; }
+    const std::vector<engine::Ref<engine::Spline>>& PedPaths() const { return pedPaths; }
+
+    NavPoints GetAllNavPointsByZoneType(ZoneType type) const;
+    NavPoints GetAllZoneResourceStorages(ZoneType zone) const;
+    NavPoints GetAllZoneCraftingStations(ZoneType zone) const;
+    engine::Ref<NavMesh::NavPoint> GetZoneTrashPoint(ZoneType zone) const;
+    /// What the zone's active storages accept, each kind once.
+    std::vector<engine::Asset<ResourceData>> GetAvailableZoneResources(ZoneType zone) const;
+
+    engine::Ref<LevelZone> GetLevelZoneByType(ZoneType type) const;
+    /// Those that are active now.
+    std::vector<engine::Ref<Construction>> GetConstructionsByZoneType(ZoneType type) const;
+
+    /// For the debug panel: saves every construction and saved interactable as complete, and restarts.
+    void CompleteAll();
+    /// The same for those that are active.
+    void CompleteVisible();
+
+private:
+    void OnCreate() override;
+
+    void ListRemainingElements();
+    void ReadOverrides();
+    void CompleteElements(engine::Inactive inactive);
+    void CheckElements(std::vector<std::string>& problems) const;
+
+    engine::Asset<::Data::LevelData> data;
+    engine::Ref<engine::SceneObject> playerSpawnPosition;
+    engine::Ref<PathfindGrid> pathFindGrid;
+    engine::Ref<::Pathfinder> pathFinder;
+    std::vector<engine::Ref<engine::Spline>> pedPaths;
+    std::vector<engine::Ref<LevelElement>> preloadedLevelElements;  ///< In the order in which they are set up.
+    /// Adds the other elements under the level to that list: first the holders, which constructions upgrade, then the
+    /// rest.
+    bool listRemainingElements = false;
+    std::vector<engine::Ref<engine::SceneObject>> batchables;  ///< Scenery that never moves.
+
+    LevelOverrides overrides;
+    NavPoints navPoints;
+    std::vector<engine::Ref<LevelZone>> levelZones;
+};
+
+}  // namespace Levels
