@@ -1,0 +1,62 @@
+#pragma once
+#include "engine/scene/component.h"
+
+namespace engine {
+
+class RenderTexture;
+
+struct Lens {
+    bool orthographic = true;
+    float orthographicSize = 30;  ///< Half the height of the view, in units.
+    float fieldOfView = 40;       ///< Degrees from the bottom of the view to the top, when not orthographic.
+};
+
+/// Looks along its object's forward. Screen points are pixels from the bottom left and viewport points run from 0 to 1;
+/// the z of both is the distance in front of the camera. Needs no GL.
+class Camera : public Component {
+public:
+    static void Describe(Type<Camera>& type);
+
+    /// The one that the screen shows: of the active cameras without a target, the first with the highest `priority`.
+    static Ref<Camera> Main();
+    /// The active ones.
+    static std::span<const Ref<Camera>> All();
+
+    const Lens& GetLens() const { return lens; }
+    void SetLens(Lens newLens) { lens = newLens; }
+    LayerMask Layers() const { return layers; }
+    Color Background() const { return background; }
+
+    /// With a target it draws there, every frame, and not to the screen.
+    const Asset<RenderTexture>& Target() const { return target; }
+    void SetTarget(Asset<RenderTexture> texture) { target = std::move(texture); }
+    /// Of the target or the screen.
+    Vec2 PixelSize() const;
+
+    Mat4 ViewProjection() const;
+    Vec3 WorldToScreenPoint(Vec3 point) const;
+    Vec3 WorldToViewportPoint(Vec3 point) const;
+    Vec2 ScreenToViewportPoint(Vec2 pixel) const { return pixel / PixelSize(); }
+    Vec3 ScreenToWorldPoint(Vec3 point) const;
+    /// Starts on the near plane.
+    Ray ScreenPointToRay(Vec2 pixel) const;
+    Ray ViewportPointToRay(Vec2 point) const;
+
+private:
+    void OnEnterWorld() override;
+    void OnLeaveWorld() override;
+
+    Vec2 HalfViewAt(float distance) const;
+    Vec3 ViewportToWorldPoint(Vec2 point, float distance) const;
+
+    Lens lens;
+    float nearClip = 1;
+    float farClip = 400;
+    LayerMask layers = LayerMask::All();
+    Color background{0.56f, 0.83f, 1, 1};
+    int priority = 0;
+
+    Asset<RenderTexture> target;
+};
+
+}  // namespace engine
