@@ -15,6 +15,7 @@ struct Voice {
     std::uint64_t id = 0;
     std::shared_ptr<const Recording> recording;
     double position = 0;  ///< Samples into the recording.
+    bool underWay = false;
     bool loop = false;
     float gain = 1;
     float pitch = 1;

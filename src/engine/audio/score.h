@@ -3,6 +3,9 @@
 
 namespace engine {
 
+template <class T>
+class Type;
+
 /// Every clip is stereo at this rate.
 inline constexpr int audioSampleRate = 44100;
 inline constexpr int audioChannels = 2;
@@ -12,6 +15,8 @@ enum class FilterKind { None, LowPass, HighPass, BandPass };
 
 /// One layer of an instrument: a wave, its envelope and a filter. Times are in seconds.
 struct Oscillator {
+    static void Describe(Type<Oscillator>& type);
+
     Waveform wave = Waveform::Sine;
     float gain = 1;
     float ratio = 1;  ///< Of the note's frequency.

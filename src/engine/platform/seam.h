@@ -21,6 +21,8 @@ public:
         T* previous;
     };
 
+    static bool IsPlugged() { return current != nullptr; }
+
     /// Throws when nothing is plugged in.
     static T& Get() {
         if (!current) throw std::logic_error("A platform service is used before it is plugged in");
