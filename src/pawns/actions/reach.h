@@ -1,0 +1,32 @@
+#pragma once
+#include <span>
+#include <vector>
+
+#include "engine/physics/physics.h"
+#include "pawns/actions/interactable.h"
+
+/// A collider within a pawn's reach, with the interactables on its object and above it.
+struct Reached {
+    /// The nearest of that kind, if it has not been destroyed in the meantime.
+    template <class Kind>
+    Kind* Find() const {
+        for (const engine::Ref<IInteractable>& interactable : interactables) {
+            if (auto* match = dynamic_cast<Kind*>(interactable.Get())) return match;
+        }
+        return nullptr;
+    }
+
+    engine::Ref<engine::Collider> collider;
+    std::vector<engine::Ref<IInteractable>> interactables;
+};
+
+/// Asks physics what a pawn can touch. It keeps its memory from step to step.
+class Reach {
+public:
+    /// In the query's order, without the colliders that belong to no interactable. Holds until the next scan.
+    std::span<const Reached> Scan(const engine::Volume& volume, engine::LayerMask layers);
+
+private:
+    engine::ColliderList colliders;
+    std::vector<Reached> reached;
+};

@@ -1,0 +1,40 @@
+#pragma once
+#include "core/values/direction4.h"
+#include "engine/scene/ref.h"
+#include "pawns/input/touch_data.h"
+
+class ControlsManager;
+class Joystick;
+
+/// A control scheme: what the gestures mean. One that overrides nothing ignores them all.
+class ControlsBase {
+public:
+    virtual ~ControlsBase() = default;
+
+    virtual void Setup(ControlsManager& manager) { controlsManager = &manager; }
+    virtual void OnUpdate() {}
+    virtual void OnPressed(const TouchData& /*touch*/) {}
+    virtual void Holding(const TouchData& /*touch*/) {}
+    virtual void OnReleased(const TouchData& /*touch*/) {}
+    /// After a quick release comes one of these two.
+    virtual void OnTapped(const TouchData& /*touch*/) {}
+    virtual void OnSwiped(const TouchData& /*touch*/, Direction4 /*direction*/) {}
+
+protected:
+    ControlsManager* controlsManager = nullptr;  ///< It owns the scheme.
+};
+
+/// The floating joystick: press anywhere but on the interface, and drag the way to go.
+class TouchControls final : public ControlsBase {
+public:
+    void Setup(ControlsManager& manager) override;
+    void OnPressed(const TouchData& touch) override;
+    void Holding(const TouchData& touch) override;
+    void OnReleased(const TouchData& touch) override;
+
+private:
+    engine::Ref<Joystick> joystick;
+};
+
+/// Reserved for driving on the street, where no gesture has a meaning yet.
+class DriveHoldControls final : public ControlsBase {};

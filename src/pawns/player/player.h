@@ -1,0 +1,31 @@
+#pragma once
+#include "pawns/pawn.h"
+
+class GenericLoadingUI;
+
+/// The pawn under the player's finger.
+class Player : public Pawn {
+public:
+    static void Describe(engine::Type<Player>& type);
+
+    void EnterVehicle(engine::Ref<Vehicle> vehicle) override;
+    void ExitVehicle() override;
+
+    /// The progress ring over the player's head; `value` is in [0, 1].
+    void UpdateLoadUI(bool visible, float value);
+    /// Fills the ring over `duration` seconds and then hides it.
+    engine::Routine LoadingSequence(float duration);
+
+    /// The rewarded income boost.
+    bool IncreasedIncome() const { return increasedIncome; }
+    void SetIncreasedIncome(bool on) { increasedIncome = on; }
+    /// What every payout is multiplied by.
+    float GetIncomeCoefficient() const;
+
+private:
+    void Initialise() override;
+
+    engine::Ref<GenericLoadingUI> loadUI;
+
+    bool increasedIncome = false;
+};

@@ -1,0 +1,28 @@
+#pragma once
+#include "engine/scene/component.h"
+
+class Player;
+
+/// Makes a level's player, and is how the rest of the game reaches it. Until there is one, its operations do nothing.
+class PlayerManager : public engine::Component {
+public:
+    static void Describe(engine::Type<PlayerManager>& type);
+    static engine::Ref<PlayerManager> I() { return instance; }
+
+    engine::Ref<Player> PlayerInstance() const { return playerInstance; }
+    void CreatePlayer(engine::Vec3 position);
+    void SetCameraFocusOnPlayer();
+
+    /// Steers the player, or what it drives, the way that the finger points on the screen. Only the direction counts.
+    void TryPlayerJoystickMove(engine::Vec2 touchDirection);
+    void PlayerJoystickReleased();
+
+private:
+    void OnCreate() override;
+
+    static inline engine::Ref<PlayerManager> instance;
+
+    engine::Ref<Player> playerPrefab;
+
+    engine::Ref<Player> playerInstance;
+};
