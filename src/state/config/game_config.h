@@ -5,7 +5,7 @@
 
 struct ColorCollectionData;
 struct ConstructionsSettings;
-struct ResourceData;
+class ResourceData;
 struct StackInventorySettings;
 enum class ResourceType : int;
 namespace Data {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "sdk/config/remote_balance_tables.h"
-#include "world/resources/resource_requirement.h"
+#include "world/resources/required_resource.h"
 #include "world/resources/resource_type.h"
 
 struct ConstructionOverride {

@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "state/save/keyed_list.h"
 #include "world/resources/resource_type.h"
 
+class RequiredResource;
 namespace engine {
 template <class T>
 class Type;
@@ -103,17 +105,13 @@ public:
     ConstructionSaveData& GetConstructionSaveData(int levelElementIndex);
     void UnlockConstruction(int levelElementIndex, bool save);
     void CompleteConstruction(int levelElementIndex, bool save);
-    /// `counters` is a range of (kind, `RequiredResource`) pairs; what each has been promised is stored.
-    void SetConstructionData(int levelElementIndex, int stage, const auto& counters, bool save) {
-        SetProgress(GetConstructionSaveData(levelElementIndex), stage, Promised(counters), save);
-    }
+    /// Stores what each counter has been promised, so that items still in the air count as paid.
+    void SetConstructionData(int levelElementIndex, int stage, std::span<const RequiredResource> counters, bool save);
 
     WorkerUpgradesSaveData& GetWorkerUpgradesSaveData(int levelElementIndex);
     void UnlockWorkerUpgrades(int levelElementIndex, bool save);
     void CompleteWorkerUpgrades(int levelElementIndex, bool save);
-    void SetWorkerUpgradesData(int levelElementIndex, int stage, const auto& counters, bool save) {
-        SetProgress(GetWorkerUpgradesSaveData(levelElementIndex), stage, Promised(counters), save);
-    }
+    void SetWorkerUpgradesData(int levelElementIndex, int stage, std::span<const RequiredResource> counters, bool save);
 
     InteractableSaveData& GetInteractableSaveData(int levelElementIndex);
     void UnlockInteractable(int levelElementIndex, bool save);
@@ -157,13 +155,4 @@ public:
     std::vector<ZoneUpgradeSaveData> zoneUpgrades;
     KeyedList<CookSaveData, &CookSaveData::levelElementIndex> cooks;
     int highestConstructionRewardedAmount = 0;  ///< The most that a rewarded construction stack has offered here.
-
-private:
-    static std::vector<ConstructionResourceData> Promised(const auto& counters) {
-        std::vector<ConstructionResourceData> paid;
-        for (const auto& [type, counter] : counters) paid.push_back({type, counter.currentAmount});
-        return paid;
-    }
-    static void SetProgress(ConstructionSaveData& record, int stage, std::vector<ConstructionResourceData> paid,
-                            bool save);
 };
