@@ -9,7 +9,9 @@ void Music::Describe(engine::Type<Music>& type) {
 }
 
 void Music::OnCreate() {
-    if (const auto first = CurrentTrack()) engine::Audio::Preload(*first);
+    for (const auto& track : tracks) {
+        if (track) engine::Audio::Preload(*track);
+    }
 }
 
 engine::Asset<engine::AudioClip> Music::CurrentTrack() const {

@@ -9,13 +9,22 @@
 namespace engine {
 namespace {
 
+/// Music takes about a second to render, so it has a queue of its own and no effect waits behind it.
+struct Renderers {
+    static constexpr int longestEffect = 20 * audioSampleRate;
+
+    RenderQueue& For(const Recording& recording) { return recording.SampleCount() > longestEffect ? music : effects; }
+
+    RenderQueue effects, music;
+};
+
 struct State {
     std::vector<Ref<AudioSource>> sources;
     std::uint64_t voicesStarted = 0;
 
     // Both or neither.
     std::unique_ptr<AudioDevice> speakers;
-    std::unique_ptr<RenderQueue> renderQueue;
+    std::unique_ptr<Renderers> renderers;
 };
 
 PerRun<State> state;
@@ -26,7 +35,7 @@ void Audio::OpenSpeakers() {
     if (state->speakers) return;
     state->speakers = AudioDevice::OpenSpeakers();
     if (state->speakers) {
-        state->renderQueue = std::make_unique<RenderQueue>();
+        state->renderers = std::make_unique<Renderers>();
     } else {
         Log::Info("There is no sound device, so the game runs silently");
     }
@@ -44,7 +53,9 @@ void Audio::Update() {
 }
 
 void Audio::Preload(const AudioClip& clip) {
-    if (state->renderQueue && !clip.GetRecording()->IsRendered()) state->renderQueue->Add(clip.GetRecording());
+    if (!state->renderers) return;
+    if (const auto& recording = clip.GetRecording(); !recording->IsRendered())
+        state->renderers->For(*recording).Add(recording);
 }
 
 std::vector<float> Audio::OutputSamples(int count, int channel) {

@@ -1,7 +1,5 @@
 #include "engine/audio/render_queue.h"
 
-#include <algorithm>
-
 #include "engine/audio/recording.h"
 
 namespace engine {
@@ -15,16 +13,15 @@ void RenderQueue::Add(std::shared_ptr<const Recording> recording) {
 }
 
 void RenderQueue::Work(std::stop_token stop) {
-    while (const auto recording = TakeShortest(stop)) recording->Samples();
+    while (const auto recording = Take(stop)) recording->Samples();
 }
 
-std::shared_ptr<const Recording> RenderQueue::TakeShortest(std::stop_token stop) {
+std::shared_ptr<const Recording> RenderQueue::Take(std::stop_token stop) {
     std::unique_lock lock(mutex);
     added.wait(lock, stop, [this] { return !waiting.empty(); });
     if (stop.stop_requested()) return nullptr;
-    const auto shortest = std::ranges::min_element(waiting, {}, &Recording::SampleCount);
-    auto recording = std::move(*shortest);
-    waiting.erase(shortest);
+    auto recording = std::move(waiting.front());
+    waiting.pop_front();
     return recording;
 }
 
