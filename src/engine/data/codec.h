@@ -58,6 +58,8 @@ Json WriteEntity(Handle handle);
 Json WriteAsset(const void* record);
 void ReadWires(const Json& json, EventBase& event, const std::type_info* argument, Reader& reader);
 void CopyWires(const EventBase& from, EventBase& to, const Remap& remap);
+/// The type that the record names with "$type", or else `base` itself.
+const TypeInfo& KindOf(const Json& record, const TypeInfo& base);
 /// Each gives a pointer to the `base` part of a new record.
 void* ReadPolymorphic(const Json& json, const TypeInfo& base, Reader& reader);
 void* CopyPolymorphic(const void* whole, const std::type_info& type, const TypeInfo& base, const Remap& remap);

@@ -155,6 +155,7 @@ public:
 
 private:
     friend class Lifecycle;
+    friend class Scene;
 
     SceneObject() = default;
 

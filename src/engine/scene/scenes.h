@@ -17,6 +17,8 @@ public:
     /// Its content path, as in "scenes/boot".
     const std::string& Name() const { return name; }
     std::vector<Ref<SceneObject>> Roots() const;
+    /// Makes `object` one of its roots.
+    void Adopt(SceneObject& object);
 
 private:
     friend class SceneObject;

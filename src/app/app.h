@@ -1,0 +1,36 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+
+#include "engine/engine.h"
+
+/// One run of the game, whether a window or the driver turns its frames.
+class App {
+public:
+    struct Settings {
+        std::filesystem::path dataFolder;
+        std::filesystem::path contentFolder;
+        int width = 540;
+        int height = 960;
+        std::uint64_t seed = 0;
+    };
+
+    /// Every type that content can name.
+    static void RegisterTypes();
+
+    explicit App(const Settings& settings);
+
+    /// Runs the start-up hook, and asks for the boot scene.
+    void Start();
+    void Frame(double realSeconds, const std::function<void()>& draw = {}) { runtime.Frame(realSeconds, draw); }
+    /// The app leaves the screen, or returns to it.
+    void SetPaused(bool paused);
+    void SetFocused(bool focused) { runtime.SetFocused(focused); }
+    bool IsPaused() const { return runtime.IsPaused(); }
+    /// Raises pause, and then lets the game save.
+    void Quit();
+
+private:
+    engine::Engine runtime;
+};

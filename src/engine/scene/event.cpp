@@ -1,0 +1,58 @@
+#include "engine/scene/event.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+int listenerCount = 0;
+std::uint64_t lastListenerId = 0;
+
+}  // namespace
+
+struct EventBase::Listener {
+    Listener(Owner owner, Function function) : owner(owner), function(std::move(function)) { ++listenerCount; }
+    Listener(const Listener&) = delete;
+    ~Listener() { --listenerCount; }
+
+    ListenerId id{++lastListenerId};
+    Owner owner;
+    Function function;
+};
+
+ListenerId EventBase::AddListener(Owner owner, Function function) {
+    // Sweeping here keeps an event that outlives many levels from growing.
+    std::erase_if(listeners, [](const auto& listener) { return !listener->owner.IsAlive(); });
+    return listeners.emplace_back(std::make_shared<Listener>(owner, std::move(function)))->id;
+}
+
+void EventBase::Remove(ListenerId id) {
+    std::erase_if(listeners, [id](const auto& listener) { return listener->id == id; });
+}
+
+void EventBase::Remove(Owner owner) {
+    std::erase_if(listeners, [owner](const auto& listener) { return listener->owner == owner; });
+}
+
+bool EventBase::HasListeners() const {
+    return !wires.empty() ||
+           std::ranges::any_of(listeners, [](const auto& listener) { return listener->owner.IsAlive(); });
+}
+
+int EventBase::ListenerCount() {
+    return listenerCount;
+}
+
+void EventBase::RaiseWith(const void* arguments, const void* firstArgument) const {
+    // A listener may destroy this event, so nothing below touches it.
+    const auto wired = wires;
+    const auto added = listeners;
+    for (const Wire& wire : wired) {
+        if (Entity* target = Entity::Find(wire.target)) wire.call->Invoke(*target, firstArgument);
+    }
+    for (const auto& listener : added) {
+        if (listener->owner.IsAlive()) listener->function(arguments);
+    }
+}
+
+}  // namespace engine

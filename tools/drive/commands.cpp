@@ -1,0 +1,120 @@
+#include <charconv>
+#include <sstream>
+
+#include "drive/driver.h"
+#include "engine/data/codec.h"
+
+using engine::Json;
+
+namespace {
+
+using Arguments = std::span<const std::string>;
+
+double Number(const std::string& word) {
+    double number = 0;
+    const char* end = word.data() + word.size();
+    if (std::from_chars(word.data(), end, number).ptr != end || !std::isfinite(number))
+        throw DriveError(word + " is not a number");
+    return number;
+}
+
+double Duration(const std::string& word) {
+    constexpr double Longest = 1e10;
+    const double seconds = Number(word);
+    if (seconds < 0 || seconds > Longest) throw DriveError(word + " is not a duration");
+    return seconds;
+}
+
+engine::TouchPhase Phase(const std::string& word) {
+    if (word == "down") return engine::TouchPhase::Began;
+    if (word == "move") return engine::TouchPhase::Moved;
+    if (word == "up") return engine::TouchPhase::Ended;
+    throw DriveError("a touch goes down, move or up");
+}
+
+Json Find(const std::string& type) {
+    if (std::ranges::none_of(engine::TypeRegistry::Shared().All(),
+                             [&](const auto* known) { return known->IsA(type); })) {
+        throw DriveError("there is no type " + type);
+    }
+    Json::Array objects;
+    for (const auto& component : engine::FindAll<engine::Component>(engine::Inactive::Include)) {
+        if (!component->GetType().IsA(type)) continue;
+        const engine::SceneObject& object = component->Object();
+        objects.emplace_back(Json::Object{
+            {"path", object.Path()}, {"active", object.IsActive()}, {"position", engine::ToJson(object.Position())}});
+    }
+    return Json::Object{{"objects", std::move(objects)}};
+}
+
+Json Get(const engine::SceneObject& object, const std::string& type) {
+    for (const auto& component : object.Components()) {
+        if (component->GetType().IsA(type))
+            return Json::Object{{"fields", component->GetType().Show(dynamic_cast<const void*>(component.get()))}};
+    }
+    throw DriveError(object.Path() + " has no " + type);
+}
+
+struct Command {
+    /// `run` gives the members that the reply adds, if it adds any.
+    template <class Run>
+    Command(std::string_view usage, Run run)
+        : usage(usage), run([run](Driver& driver, Arguments words) -> Json {
+              if constexpr (std::is_void_v<decltype(run(driver, words))>) {
+                  run(driver, words);
+                  return Json::Object{};
+              } else {
+                  return run(driver, words);
+              }
+          }) {}
+
+    std::string_view Name() const { return usage.substr(0, usage.find(' ')); }
+    bool Takes(std::ptrdiff_t count) const {
+        const auto most = std::ranges::count(usage, ' ');
+        return count <= most && count >= most - std::ranges::count(usage, '[');
+    }
+
+    std::string_view usage;  ///< The name and a word for each argument, the optional ones in brackets.
+    std::function<Json(Driver&, Arguments)> run;
+};
+
+const std::vector<Command>& Commands() {
+    static const std::vector<Command> commands{
+        {"wait S", [](Driver& driver, Arguments words) { driver.Wait(Duration(words[0])); }},
+        {"touch down|move|up X Y",
+         [](Driver& driver, Arguments words) { driver.Touch(Phase(words[0]), {Number(words[1]), Number(words[2])}); }},
+        {"key NAME", [](Driver& driver, Arguments words) { driver.Key(words[0]); }},
+        {"pause", [](Driver& driver, Arguments) { driver.Pause(); }},
+        {"resume", [](Driver& driver, Arguments) { driver.Resume(); }},
+        {"skip S", [](Driver& driver, Arguments words) { driver.Skip(Duration(words[0])); }},
+        {"find TYPE", [](Driver&, Arguments words) { return Find(words[0]); }},
+        {"get PATH TYPE", [](Driver& driver, Arguments words) { return Get(driver.Object(words[0]), words[1]); }},
+        {"stats", [](Driver& driver, Arguments) { return driver.Stats(); }},
+        {"quit", [](Driver& driver, Arguments) { driver.Quit(); }},
+    };
+    return commands;
+}
+
+Json Run(Driver& driver, std::string_view line) {
+    std::istringstream stream{std::string(line)};
+    std::string name;
+    stream >> name;
+    const std::vector<std::string> words(std::istream_iterator<std::string>(stream), {});
+
+    const auto command = std::ranges::find(Commands(), name, &Command::Name);
+    if (command == Commands().end()) throw DriveError("there is no command " + name);
+    if (!command->Takes(std::ssize(words))) throw DriveError("usage: " + std::string(command->usage));
+    return command->run(driver, words);
+}
+
+}  // namespace
+
+Json Driver::Execute(std::string_view line) {
+    try {
+        Json reply = Run(*this, line);
+        reply.Members().insert(reply.Members().begin(), {"ok", true});
+        return reply;
+    } catch (const std::exception& error) {
+        return Json::Object{{"ok", false}, {"error", error.what()}};
+    }
+}

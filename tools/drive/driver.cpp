@@ -1,0 +1,137 @@
+#include "drive/driver.h"
+
+#include <ctime>
+
+#include "engine/motion/tween.h"
+#include "engine/platform/log.h"
+#include "engine/platform/screen.h"
+#include "engine/scene/routines.h"
+
+using engine::Json;
+
+namespace {
+
+constexpr double CountsPerMillisecond = 1000;
+constexpr std::size_t LongestCounted = 50'000;
+/// So that waiting a whole number of frames does not take one more through rounding.
+constexpr double TimeTolerance = 1e-6;
+
+double CpuMilliseconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+}  // namespace
+
+Driver::Driver(const Settings& settings) : startedAt(settings.now.value_or(std::time(nullptr))), app(settings.app) {
+    engine::Log::AddHook(
+        this, [this](const engine::Log::Entry& entry) { errors += entry.level >= engine::Log::Level::Error; });
+    if (settings.prepare) settings.prepare();
+    app.Start();
+}
+
+Driver::~Driver() = default;
+
+void Driver::Frame() {
+    if (quit) throw DriveError("the game has quit");
+    const double length = 1.0 / engine::Screen::TargetFrameRate();
+    elapsed += length;
+    if (app.IsPaused()) return;
+
+    const double before = CpuMilliseconds();
+    app.Frame(length);
+    costs.Add(CpuMilliseconds() - before);
+}
+
+void Driver::Wait(double seconds) {
+    WaitUntil([] { return false; }, seconds);
+}
+
+bool Driver::WaitUntil(const std::function<bool()>& condition, double seconds) {
+    const double end = elapsed + seconds - TimeTolerance;
+    while (!condition()) {
+        if (elapsed >= end) return false;
+        Frame();
+    }
+    return true;
+}
+
+void Driver::Touch(engine::TouchPhase phase, engine::Vec2 position) {
+    engine::Input::ReportTouch(0, phase, position);
+    Frame();
+}
+
+void Driver::Key(std::string_view keys) {
+    const auto report = [keys](bool down) {
+        for (const auto key : std::views::split(keys, '+')) engine::Input::ReportKey({key.begin(), key.end()}, down);
+    };
+    report(true);
+    Frame();
+    report(false);
+}
+
+void Driver::Pause() {
+    app.SetFocused(false);
+    app.SetPaused(true);
+}
+
+void Driver::Resume() {
+    app.SetPaused(false);
+    app.SetFocused(true);
+}
+
+void Driver::Skip(double seconds) {
+    skipped += seconds;
+}
+
+void Driver::Quit() {
+    if (!std::exchange(quit, true)) app.Quit();
+}
+
+engine::SceneObject& Driver::Object(std::string_view path) const {
+    const auto object = engine::Scenes::FindObject(path);
+    if (!object) throw DriveError(fmt::format("there is no object {}", path));
+    return *object;
+}
+
+std::int64_t Driver::Now() const {
+    return startedAt + static_cast<std::int64_t>(elapsed + skipped + TimeTolerance);
+}
+
+Json Driver::Stats() {
+    return Json::Object{
+        {"now", Now()},
+        {"frames", engine::Time::FrameCount()},
+        {"errors", errors},
+        {"objects", engine::Scenes::ObjectCount()},
+        {"routines", engine::Routines::Count()},
+        {"tweens", engine::Tweens::Count()},
+        {"stepMs", std::exchange(costs, {}).Summary()},
+    };
+}
+
+void Driver::FrameCosts::Add(double milliseconds) {
+    const auto step = std::min(static_cast<std::size_t>(milliseconds * CountsPerMillisecond), LongestCounted);
+    if (step >= counts.size()) counts.resize(step + 1);
+    ++counts[step];
+    ++frames;
+    total += milliseconds;
+    longest = std::max(longest, milliseconds);
+}
+
+Json Driver::FrameCosts::Summary() const {
+    std::size_t step = 0;
+    for (long quicker = 0; step < counts.size(); ++step) {
+        quicker += counts[step];
+        if (quicker * 100 >= frames * 99) break;
+    }
+    const auto rounded = [](double milliseconds) {
+        return std::round(milliseconds * CountsPerMillisecond) / CountsPerMillisecond;
+    };
+    return Json::Object{
+        {"mean", rounded(frames == 0 ? 0 : total / static_cast<double>(frames))},
+        {"p99", static_cast<double>(step) / CountsPerMillisecond},
+        {"max", rounded(longest)},
+    };
+}

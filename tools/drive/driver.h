@@ -1,0 +1,86 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/app.h"
+#include "engine/data/json.h"
+#include "engine/platform/input.h"
+#include "engine/scene/scenes.h"
+
+/// A command that could not be carried out. The game goes on.
+class DriveError : public std::runtime_error {
+public:
+    using runtime_error::runtime_error;
+};
+
+/// The whole game with no window, on a virtual clock. `garage-drive` and the scenario tests both play through it.
+class Driver : public engine::Entity {
+public:
+    struct Settings {
+        App::Settings app;
+        std::optional<std::int64_t> now;  ///< Unix seconds at the start; the real time when not given.
+        bool offline = false;
+        /// Runs when the engine is up, before the game starts: the moment to provide content.
+        std::function<void()> prepare;
+    };
+
+    explicit Driver(const Settings& settings);
+    ~Driver() override;
+
+    /// Carries out one line of the command language (docs/driver.md) and gives its reply. Never throws.
+    engine::Json Execute(std::string_view line);
+
+    /// Runs one target frame.
+    void Frame();
+    /// Real time.
+    void Wait(double seconds);
+    /// Runs frames until `condition` holds, and tells whether it did within `seconds`.
+    bool WaitUntil(const std::function<bool()>& condition, double seconds);
+    /// Runs one frame.
+    void Touch(engine::TouchPhase phase, engine::Vec2 position);
+    /// Holds keys such as "shift+r" for one frame.
+    void Key(std::string_view keys);
+    void Pause();
+    void Resume();
+    /// The wall clock jumps.
+    void Skip(double seconds);
+    /// As closing the window. Destroying the driver without it is as pulling the plug.
+    void Quit();
+
+    /// Throws when there is none.
+    engine::SceneObject& Object(std::string_view path) const;
+    /// Virtual seconds that frames have taken.
+    double Elapsed() const { return elapsed; }
+    /// Unix seconds.
+    std::int64_t Now() const;
+    bool HasQuit() const { return quit; }
+    engine::Json Stats();
+
+private:
+    /// How long frames took, counted in steps of a microsecond so that hours of play take no more room than a minute.
+    class FrameCosts {
+    public:
+        void Add(double milliseconds);
+        engine::Json Summary() const;
+
+    private:
+        std::vector<std::uint32_t> counts;
+        long frames = 0;
+        double total = 0;
+        double longest = 0;
+    };
+
+    std::int64_t startedAt;
+    double elapsed = 0;
+    double skipped = 0;
+    App app;
+    int errors = 0;
+    bool quit = false;
+    FrameCosts costs;
+};
