@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/audio/audio.h"
 #include "engine/data/content.h"
 #include "engine/motion/animator.h"
 #include "engine/motion/tween.h"
@@ -33,6 +34,7 @@ void Engine::Frame(double realSeconds, const std::function<void()>& draw) {
     Tweens::Update();
     Animator::UpdateAll();
     Lifecycle::RunLateFrameHooks();
+    Audio::Update();
 
     if (draw) {
         Animator::PoseAll();

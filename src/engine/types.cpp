@@ -1,5 +1,8 @@
 #include "engine/types.h"
 
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_mixer.h"
+#include "engine/audio/audio_source.h"
 #include "engine/data/content_tables.h"
 #include "engine/data/type.h"
 
@@ -8,6 +11,11 @@ namespace engine {
 void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<Palette>();
     types.Add<LayerTable>();
+    types.Add<AudioClip>();
+    types.Add<AudioMixer>();
+    types.Add<AudioMixerGroup>();
+    types.Add<AudioSource>();
+    types.Add<Instrument>();
 }
 
 }  // namespace engine

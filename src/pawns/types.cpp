@@ -1,7 +1,8 @@
 #include "pawns/types.h"
 
 #include "engine/data/type.h"
+#include "pawns/pawn_audio.h"
 
-void RegisterPawnTypes([[maybe_unused]] engine::TypeRegistry& types) {
-    // The types that content can name.
+void RegisterPawnTypes(engine::TypeRegistry& types) {
+    types.Add<PawnAudio>();
 }
