@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/engine.h"
+#include "services/outside_world.h"
 
 /// One run of the game, whether a window or the driver turns its frames.
 class App {
@@ -19,11 +20,12 @@ public:
     /// Every type that content can name.
     static void RegisterTypes();
 
-    explicit App(const Settings& settings);
+    /// Throws, in words for the player, when the data folder or the service settings cannot be used.
+    explicit App(const Settings& settings, const std::optional<services::Simulation>& simulation = {});
 
     /// Runs the start-up hook, and asks for the boot scene.
     void Start();
-    void Frame(double realSeconds, const std::function<void()>& draw = {}) { runtime.Frame(realSeconds, draw); }
+    void Frame(double realSeconds, const std::function<void()>& draw = {});
     /// The app leaves the screen, or returns to it.
     void SetPaused(bool paused);
     void SetFocused(bool focused) { runtime.SetFocused(focused); }
@@ -31,6 +33,9 @@ public:
     /// Raises pause, and then lets the game save.
     void Quit();
 
+    services::OutsideWorld& Outside() { return outside; }
+
 private:
+    services::OutsideWorld outside;  ///< First, since the game still saves while the engine shuts down.
     engine::Engine runtime;
 };

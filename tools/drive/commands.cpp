@@ -32,6 +32,14 @@ engine::TouchPhase Phase(const std::string& word) {
     throw DriveError("a touch goes down, move or up");
 }
 
+services::AdvertScript Script(const std::string& word) {
+    if (word == "fill") return services::AdvertScript::Fill;
+    if (word == "none") return services::AdvertScript::None;
+    if (word == "fail") return services::AdvertScript::Fail;
+    if (word == "skip") return services::AdvertScript::Skip;
+    throw DriveError("adverts are fill, none, fail or skip");
+}
+
 Json Find(const std::string& type) {
     if (std::ranges::none_of(engine::TypeRegistry::Shared().All(),
                              [&](const auto* known) { return known->IsA(type); })) {
@@ -87,6 +95,8 @@ const std::vector<Command>& Commands() {
         {"pause", [](Driver& driver, Arguments) { driver.Pause(); }},
         {"resume", [](Driver& driver, Arguments) { driver.Resume(); }},
         {"skip S", [](Driver& driver, Arguments words) { driver.Skip(Duration(words[0])); }},
+        {"adverts fill|none|fail|skip",
+         [](Driver& driver, Arguments words) { driver.ScriptAdverts(Script(words[0])); }},
         {"find TYPE", [](Driver&, Arguments words) { return Find(words[0]); }},
         {"get PATH TYPE", [](Driver& driver, Arguments words) { return Get(driver.Object(words[0]), words[1]); }},
         {"stats", [](Driver& driver, Arguments) { return driver.Stats(); }},

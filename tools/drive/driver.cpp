@@ -5,6 +5,7 @@
 #include "engine/motion/tween.h"
 #include "engine/platform/log.h"
 #include "engine/platform/screen.h"
+#include "engine/platform/wall_clock.h"
 #include "engine/scene/routines.h"
 
 using engine::Json;
@@ -24,7 +25,8 @@ double CpuMilliseconds() {
 
 }  // namespace
 
-Driver::Driver(const Settings& settings) : startedAt(settings.now.value_or(std::time(nullptr))), app(settings.app) {
+Driver::Driver(const Settings& settings)
+    : app(settings.app, services::Simulation{settings.app.seed, settings.now, settings.offline}) {
     engine::Log::AddHook(
         this, [this](const engine::Log::Entry& entry) { errors += entry.level >= engine::Log::Level::Error; });
     if (settings.prepare) settings.prepare();
@@ -37,7 +39,7 @@ void Driver::Frame() {
     if (quit) throw DriveError("the game has quit");
     const double length = 1.0 / engine::Screen::TargetFrameRate();
     elapsed += length;
-    if (app.IsPaused()) return;
+    if (app.IsPaused()) return Skip(length);
 
     const double before = CpuMilliseconds();
     app.Frame(length);
@@ -82,7 +84,11 @@ void Driver::Resume() {
 }
 
 void Driver::Skip(double seconds) {
-    skipped += seconds;
+    app.Outside().SkipTime(seconds);
+}
+
+void Driver::ScriptAdverts(services::AdvertScript script) {
+    app.Outside().Adverts().SetScript(script);
 }
 
 void Driver::Quit() {
@@ -96,7 +102,7 @@ engine::SceneObject& Driver::Object(std::string_view path) const {
 }
 
 std::int64_t Driver::Now() const {
-    return startedAt + static_cast<std::int64_t>(elapsed + skipped + TimeTolerance);
+    return engine::WallClock::Get().UnixSeconds();
 }
 
 Json Driver::Stats() {

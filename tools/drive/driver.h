@@ -12,6 +12,7 @@
 #include "engine/data/json.h"
 #include "engine/platform/input.h"
 #include "engine/scene/scenes.h"
+#include "services/adverts/placeholder_adverts.h"
 
 /// A command that could not be carried out. The game goes on.
 class DriveError : public std::runtime_error {
@@ -50,6 +51,8 @@ public:
     void Resume();
     /// The wall clock jumps.
     void Skip(double seconds);
+    /// What becomes of adverts from now on.
+    void ScriptAdverts(services::AdvertScript script);
     /// As closing the window. Destroying the driver without it is as pulling the plug.
     void Quit();
 
@@ -76,9 +79,7 @@ private:
         double longest = 0;
     };
 
-    std::int64_t startedAt;
     double elapsed = 0;
-    double skipped = 0;
     App app;
     int errors = 0;
     bool quit = false;

@@ -22,10 +22,13 @@ class VirtualWallClock : public WallClock {
 public:
     explicit VirtualWallClock(double start) : start(start) {}
 
-    double Now() const override { return start + passed; }
+    double Now() const override { return start + passed + roundingSlack; }
     void Advance(double seconds) { passed += seconds; }
 
 private:
+    /// So that sixty sixtieths make a whole second.
+    static constexpr double roundingSlack = 1e-5;
+
     double start;
     double passed = 0;  ///< Kept apart from `start`, whose size would round every frame's length.
 };

@@ -1,0 +1,36 @@
+#include "sdk/time/quorlent_server_manager.h"
+
+#include "engine/data/type.h"
+#include "engine/platform/log.h"
+#include "sdk/publisher_service.h"
+
+namespace QuorlentSpace::QuorlentServerManager {
+namespace {
+
+constexpr float timeout = 3;
+
+struct QuorlentServerTime {
+    static void Describe(engine::Type<QuorlentServerTime>& type) { type.Field("ts_int", &QuorlentServerTime::ts_int); }
+
+    int ts_int = noServerTime;
+};
+
+}  // namespace
+
+int GetServerTime() {
+    const engine::HttpResponse response =
+        engine::Http::Get().Fetch(PublisherService::Get().AuthorizedRequest(PublisherService::infoPath, timeout));
+    if (response.status != engine::HttpResponse::ok || response.body.empty()) return noServerTime;
+
+    try {
+        QuorlentServerTime reply;
+        const engine::Json json = engine::Json::Parse(response.body);
+        if (!json.IsNull()) engine::FromJson(json, reply);
+        return reply.ts_int;
+    } catch (const engine::DataError& error) {
+        engine::Log::Error("Error parsing server response: {}", error.what());
+        return noServerTime;
+    }
+}
+
+}  // namespace QuorlentSpace::QuorlentServerManager
