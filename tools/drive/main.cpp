@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
     CLI11_PARSE(parser, argc, argv);
 
     try {
-        if (*checkContent) return CheckContent(settings.app.contentFolder) ? EXIT_SUCCESS : EXIT_FAILURE;
+        if (checkContent) return CheckContent(settings.app.contentFolder) ? EXIT_SUCCESS : EXIT_FAILURE;
         // A script must never play on someone's real saves by accident.
         if (parser.count("--data-dir") == 0) throw DriveError("--data-dir is required");
         return Play(settings) ? EXIT_SUCCESS : EXIT_FAILURE;

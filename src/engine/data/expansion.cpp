@@ -1,6 +1,7 @@
 #include "engine/data/expansion.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <fmt/core.h>
 

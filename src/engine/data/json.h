@@ -18,7 +18,13 @@ public:
 /// A JSON value. Objects keep their keys in order, 64-bit integers stay exact, and the locale plays no part.
 class Json {
 public:
-    struct Member;
+    /// A template only so that it can hold a `Json` before that type is complete.
+    template <class Value>
+    struct Keyed {
+        std::string key;
+        Value value;
+    };
+    using Member = Keyed<Json>;
     using Array = std::vector<Json>;
     using Object = std::vector<Member>;
 
@@ -40,9 +46,9 @@ public:
     Json(std::string text) : value(std::move(text)) {}
     Json(std::string_view text) : value(std::string(text)) {}
     Json(const char* text) : value(std::string(text)) {}
-    Json(Array items);
+    Json(Array items) : value(std::move(items)) {}
     /// `Json::Object{{"name", "Bay"}, {"level", 2}}`
-    Json(Object members);
+    Json(Object members) : value(std::move(members)) {}
 
     /// Throws `DataError`.
     static Json Parse(std::string_view text);
@@ -88,13 +94,5 @@ public:
 private:
     std::variant<std::monostate, bool, std::int64_t, double, std::string, Array, Object> value;
 };
-
-struct Json::Member {
-    std::string key;
-    Json value;
-};
-
-inline Json::Json(Array items) : value(std::move(items)) {}
-inline Json::Json(Object members) : value(std::move(members)) {}
 
 }  // namespace engine
