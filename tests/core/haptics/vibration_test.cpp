@@ -54,7 +54,7 @@ TEST_F(Haptics, PatternsFitTheMotor) {
         motor.graded = graded;
         motor.played.clear();
         Vibration::Vibrate(type);
-        EXPECT_EQ(motor.played, std::vector{expected}) << engine::NameOf(type);
+        EXPECT_EQ(motor.played, std::vector(1, expected)) << engine::NameOf(type);
         Frames();
     }
 }
