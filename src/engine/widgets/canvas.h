@@ -1,0 +1,54 @@
+#pragma once
+#include <span>
+
+#include "engine/widgets/widget.h"
+
+namespace engine {
+
+class Camera;
+
+/// The root of a tree of widgets. Disabling it hides them and lets touches through, while they keep running.
+class Canvas final : public Widget {
+public:
+    enum class Space {
+        Screen,  ///< Covers the screen. It sets its object's pose so that world positions below it are pixels.
+        World,   ///< Stands in the world, seen from its object's back, and is drawn over everything there.
+        Decal,   ///< As `World`, but hidden by what is in front of it: for marks on floors and walls.
+    };
+
+    static void Describe(Type<Canvas>& type);
+
+    /// The active and enabled ones.
+    static std::span<const Ref<Canvas>> All();
+
+    Space GetSpace() const { return space; }
+    /// Among the canvases of one space, a higher order is in front.
+    int Order() const { return order; }
+
+    /// A screen canvas scales so that this many units just fit the screen; a taller screen gives it more height.
+    Vec2 ReferenceResolution() const { return referenceResolution; }
+    /// Pixels to a unit of a screen canvas.
+    float ScaleFactor() const;
+
+    /// The camera through which a canvas in the world is seen and touched: the main one unless another is set.
+    Ref<Camera> WorldCamera() const;
+    void SetWorldCamera(Ref<Camera> camera) { worldCamera = camera; }
+
+    void InvalidateLayout() { layoutStale = true; }
+    /// Does nothing when nothing has changed. Drawing, touching and asking for a size all call it.
+    void UpdateLayout();
+
+private:
+    void OnEnterWorld() override;
+    void OnLeaveWorld() override;
+
+    Space space = Space::Screen;
+    int order = 0;
+    Vec2 referenceResolution{1080, 1920};
+
+    Ref<Camera> worldCamera;
+    bool layoutStale = true;
+    Vec2 laidOutScreen;
+};
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+#include "engine/scene/component.h"
+
+namespace engine {
+
+namespace widgets {
+class Layout;
+class Painter;
+struct Frame;
+}  // namespace widgets
+
+/// Base of everything on a canvas (docs/content/interface.md). A widget covers a rectangle centred on its object:
+/// that of the object's `RectTransform`, or else one as large as its parent's. Lengths are in canvas units, y up.
+class Widget : public Component {
+public:
+    /// Always up to date: it lays the canvas out first if anything has changed.
+    Vec2 Size() const;
+
+    // The canvas calls the rest, on enabled widgets.
+
+    /// The size that it wants its object to have, given the one decided so far.
+    virtual Vec2 Measure(Vec2 proposed) { return proposed; }
+    /// Its size has been decided.
+    virtual void OnPlaced() {}
+    /// Changes how its object and all below it are drawn and touched.
+    virtual void Affect(widgets::Frame&) const {}
+    virtual void Draw(widgets::Painter&) {}
+    virtual bool CatchesTouches() const { return false; }
+
+    /// As of the last layout.
+    Vec2 PlacedSize() const { return placedSize; }
+
+protected:
+    void OnEnterWorld() override { RequestLayout(); }
+    void OnLeaveWorld() override { RequestLayout(); }
+    void OnHierarchyChanged() override { RequestLayout(); }
+
+    void RequestLayout() const;
+
+private:
+    friend class widgets::Layout;
+
+    Vec2 placedSize;
+};
+
+/// A side, a corner or the middle of a rectangle.
+enum class Anchor { BottomLeft, Bottom, BottomRight, Left, Center, Right, TopLeft, Top, TopRight };
+
+/// From (0, 0) at the bottom left to (1, 1) at the top right.
+constexpr Vec2 FractionOf(Anchor anchor) {
+    return Vec2(static_cast<int>(anchor) % 3, static_cast<int>(anchor) / 3) / 2.f;
+}
+
+}  // namespace engine

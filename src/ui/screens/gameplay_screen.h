@@ -1,0 +1,42 @@
+#pragma once
+#include "ui/screens/game_screen.h"
+
+namespace engine {
+class RectTransform;
+}
+
+class CarryInventoryContentUI;
+class CurrencyCounter;
+class Joystick;
+struct InventoryInfo;
+
+/// The heads-up display, shown while the player walks the level.
+class GameplayScreen final : public GameScreen {
+public:
+    static void Describe(engine::Type<GameplayScreen>& type);
+
+    void Initialize() override;
+
+    engine::Ref<::Joystick> Joystick() const { return joystick; }
+    engine::Ref<CurrencyCounter> MoneyCounter() const { return moneyCounter; }
+
+    bool CanShowLevelButton() const;
+    bool CanShowStarterPackButton() const;
+    void RefreshStarterPackButton();
+
+    void ToggleExitVehicleButton(bool toggle);
+    void RefreshCarryInventoryUI(const InventoryInfo& info);
+
+    // For its buttons.
+    void OpenPauseScreen();
+    void OpenSettingsScreen();
+    void OpenNoAdsOffer();
+
+private:
+    engine::Ref<::Joystick> joystick;
+    engine::Ref<CurrencyCounter> moneyCounter;
+    engine::Ref<CarryInventoryContentUI> carryInventoryUI;
+    engine::Ref<engine::RectTransform> saveLoadingRect;
+    engine::Ref<engine::SceneObject> exitVehicleButton;
+    engine::Ref<engine::SceneObject> starterPackButton;
+};
