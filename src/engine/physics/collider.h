@@ -53,7 +53,8 @@ private:
     void Refresh();
     void TakeRole();
     void DropRole();
-    void RefreshFixture();
+    void RefreshFixture(const Volume& before);
+    void RefreshPlaceInBody();
 
     Vec3 center;
     bool isTrigger = false;
@@ -63,6 +64,7 @@ private:
     bool present = false;
     bool stale = false;
     bool hasRole = false;
+    bool hearsTriggers = false;
     bool hearsCollisions = false;
     Layer layer;
     Volume placed;        ///< In the world, as of the last refresh.

@@ -23,6 +23,8 @@ struct RaycastHit {
 namespace Physics {
 
 inline constexpr float Unlimited = std::numeric_limits<float>::infinity();
+/// Downward, in units a second squared. A character is about four units tall.
+inline constexpr float Gravity = 30;
 
 /// These replace what `found` holds with every collider that the shape touches, triggers too, the oldest first.
 void Overlap(const Volume& volume, LayerMask layers, ColliderList& found);

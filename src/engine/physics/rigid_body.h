@@ -74,6 +74,9 @@ private:
     void Invalidate();
     /// Makes sure that the next step looks at this body.
     void Wake();
+    /// Takes it out of the simulation until it is woken.
+    void Rest();
+    void InvalidateColliders() const;
     void RebuildSolverBody();
     Vec3 LocalCenterOfMass() const;
     /// Notices that something other than physics has moved the object.
@@ -106,6 +109,7 @@ private:
     bool disturbed = false;  ///< Moved or pushed since the last step.
     std::vector<Collider*> solids;
     bool solverBodyStale = true;
+    Vec3 solverCenter;  ///< The local centre of mass that `solverBody` was made with.
     std::unique_ptr<SolverBody> solverBody;
 };
 

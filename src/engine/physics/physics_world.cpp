@@ -1,0 +1,94 @@
+#include "engine/physics/physics_world.h"
+
+#include "engine/data/content.h"
+#include "engine/data/content_tables.h"
+#include "engine/data/type.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+
+namespace engine {
+
+PhysicsWorld& PhysicsWorld::Get() {
+    static PerRun<PhysicsWorld> world;
+    return *world;
+}
+
+PhysicsWorld::PhysicsWorld() {
+    touchedBy.fill(LayerMask::All());
+    if (!Content::Exists(LayerTable::File)) return;
+    const Asset<LayerTable> table = Content::Load<LayerTable>(LayerTable::File);
+    for (const auto& entry : table->layers) {
+        const Layer layer = Layer::Named(entry.first);
+        touchedBy[static_cast<std::size_t>(layer.Index())] = table->TouchedBy(layer);
+    }
+}
+
+ColliderIndex& PhysicsWorld::CurrentIndex() {
+    RefreshColliders();
+    return index;
+}
+
+void PhysicsWorld::RefreshColliders() {
+    for (const Ref<Collider>& collider : staleColliders) {
+        if (collider) collider->Refresh();
+    }
+    staleColliders.clear();
+}
+
+void PhysicsWorld::Step(float seconds) {
+    RefreshColliders();
+    DropIdleBodies();
+    if (!steppedBodies.empty()) {
+        for (const Ref<RigidBody>& body : steppedBodies) body->BeforeStep(seconds);
+        solver.Step(seconds);
+        for (const Ref<RigidBody>& body : steppedBodies) body->AfterStep();
+    }
+
+    NoteCollisions();
+    NoteTriggers();
+    triggerHooks.Deliver();
+    collisionHooks.Deliver();
+}
+
+void PhysicsWorld::Interpolate(float blend) {
+    for (const Ref<RigidBody>& body : steppedBodies) {
+        if (body && body->present) body->ShowBetweenSteps(blend);
+    }
+}
+
+void PhysicsWorld::DropIdleBodies() {
+    std::erase_if(steppedBodies, [](const Ref<RigidBody>& body) {
+        if (!body) return true;
+        if (body->present && body->NeedsStep()) return false;
+        body->Rest();
+        return true;
+    });
+}
+
+void PhysicsWorld::NoteCollisions() {
+    if (collisionListenerCount == 0) return;
+    contacts.clear();
+    solver.ListContacts(contacts);
+    for (const auto& [collider, collision] : contacts) {
+        if (!collider || !collision.collider) continue;
+        if (collider->hearsCollisions) collisionHooks.Note(*collider, collision);
+        if (collision.collider->hearsCollisions) {
+            collisionHooks.Note(*collision.collider, {collider, collision.point, -collision.normal, collision.impulse});
+        }
+    }
+}
+
+void PhysicsWorld::NoteTriggers() {
+    RefreshColliders();
+    for (Collider* const listener : triggerListeners) {
+        for (Collider* const other : index.Near(listener->placed.GetBounds(), TouchedBy(listener->layer))) {
+            // Scenery does not set off scenery, nor a body itself.
+            const bool canReport = (listener->isTrigger || other->isTrigger) && listener->body != other->body;
+            if (canReport && listener->placed.Overlaps(other->placed)) {
+                triggerHooks.Note(*listener, {other, Zero, Zero});
+            }
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+#include <array>
+#include <vector>
+
+#include "engine/physics/collider_index.h"
+#include "engine/physics/contact_hooks.h"
+#include "engine/physics/solver.h"
+
+namespace engine {
+
+class RigidBody;
+
+/// Everything that physics keeps for a run. Only physics itself includes this; the game asks through physics.h.
+///
+/// Colliders only note that they have changed, and are brought up to date when something next asks, so that an item
+/// which is moved many times in a frame is filed once and one that lies still is never looked at.
+class PhysicsWorld {
+public:
+    static PhysicsWorld& Get();
+    PhysicsWorld();
+
+    /// With every collider where it is now.
+    ColliderIndex& CurrentIndex();
+    void RefreshColliders();
+    void Step(float seconds);
+    void Interpolate(float blend);
+    int SteppedBodyCount() const { return static_cast<int>(steppedBodies.size()); }
+
+private:
+    friend class Collider;
+    friend class RigidBody;
+
+    LayerMask TouchedBy(Layer layer) const { return touchedBy[static_cast<std::size_t>(layer.Index())]; }
+    void DropIdleBodies();
+    void NoteCollisions();
+    void NoteTriggers();
+
+    std::array<LayerMask, Layer::Capacity> touchedBy;
+    ColliderIndex index;
+    Solver solver;
+    ContactHooks triggerHooks{ContactHooks::Kind::Trigger};
+    ContactHooks collisionHooks{ContactHooks::Kind::Collision};
+
+    std::vector<Ref<Collider>> staleColliders;
+    std::vector<Ref<RigidBody>> steppedBodies;
+    /// Overlaps are looked for only from these, so triggers that nobody listens to cost nothing.
+    std::vector<Collider*> triggerListeners;
+    int collisionListenerCount = 0;
+    std::vector<SolverContact> contacts;
+};
+
+}  // namespace engine
