@@ -4,6 +4,7 @@
 #include "engine/data/content.h"
 #include "engine/motion/animator.h"
 #include "engine/motion/tween.h"
+#include "engine/physics/physics.h"
 #include "engine/platform/input.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/routines.h"
@@ -33,6 +34,7 @@ void Engine::Frame(double realSeconds, const std::function<void()>& draw) {
     Routines::ResumeForFrame();
     Tweens::Update();
     Animator::UpdateAll();
+    Physics::Interpolate(Time::PhysicsBlend());
     Lifecycle::RunLateFrameHooks();
     Audio::Update();
 
@@ -47,6 +49,7 @@ void Engine::Frame(double realSeconds, const std::function<void()>& draw) {
 
 void Engine::StepPhysics() {
     Lifecycle::RunPhysicsStepHooks();
+    Physics::Step(Time::Delta());
     Routines::ResumeForPhysicsStep();
 }
 
