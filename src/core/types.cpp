@@ -1,5 +1,20 @@
 #include "core/types.h"
 
+#include "core/animation/blinker.h"
+#include "core/animation/breathe_animation.h"
+#include "core/animation/material_color_changer.h"
+#include "core/animation/rotate_me.h"
+#include "core/animation/toggle_animations.h"
+#include "core/animation/tutorial_rotate.h"
+#include "core/animation/vibration_effect.h"
+#include "core/behaviours/billboard.h"
+#include "core/behaviours/object_randomizer.h"
+#include "core/behaviours/redirects.h"
+#include "core/buttons/button_shake.h"
+#include "core/buttons/yoyo_button.h"
+#include "core/helpers/curves.h"
+#include "core/pool/object_pool.h"
+#include "core/props/sparks_script.h"
 #include "core/sound/ambience_control.h"
 #include "core/sound/audio_source_playback.h"
 #include "core/sound/audio_trigger.h"
@@ -14,12 +29,34 @@ void RegisterCoreTypes(engine::TypeRegistry& types) {
     types.Add<AmbienceControl>();
     types.Add<AudioSourcePlayback>();
     types.Add<AudioTrigger>();
+    types.Add<Billboard>();
+    types.Add<Blinker>();
+    types.Add<BreatheAnimation>();
+    types.Add<ButtonShake>();
+    types.Add<Core::Pool::ObjectPool>();
+    types.Add<CurveData>();
+    types.Add<MaterialColorChanger>();
     types.Add<MixerDynamicsData>();
+    types.Add<MoveAnimation>();
     types.Add<Music>();
     types.Add<ObjectAudioTrigger>();
+    types.Add<ObjectRandomizer>();
     types.Add<PawnSoundData>();
+    types.Add<RedirectOnCollisionEnter>();
+    types.Add<RedirectOnCollisionExit>();
+    types.Add<RedirectOnCollisionStay>();
+    types.Add<RedirectOnTriggerEnter>();
+    types.Add<RedirectOnTriggerExit>();
+    types.Add<RedirectOnTriggerStay>();
+    types.Add<RotateAnimation>();
+    types.Add<RotateMe>();
+    types.Add<ScaleAnimation>();
     types.Add<SoundData>();
     types.Add<SoundSystem>();
     types.Add<SoundSystemSettings>();
     types.Add<SourcePool>();
+    types.Add<SparksScript>();
+    types.Add<TutorialRotate>();
+    types.Add<VibrationEffect>();
+    types.Add<YoYoButton>();
 }

@@ -1,8 +1,14 @@
 #include "pawns/types.h"
 
 #include "engine/data/type.h"
+#include "pawns/navigation/nav_point.h"
+#include "pawns/navigation/pathfind_grid.h"
+#include "pawns/navigation/pathfinder.h"
 #include "pawns/pawn_audio.h"
 
 void RegisterPawnTypes(engine::TypeRegistry& types) {
+    types.Add<NavMesh::NavPoint>();
+    types.Add<PathfindGrid>();
+    types.Add<Pathfinder>();
     types.Add<PawnAudio>();
 }
