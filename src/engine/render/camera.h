@@ -6,6 +6,8 @@ namespace engine {
 class RenderTexture;
 
 struct Lens {
+    static void Describe(Type<Lens>& type);
+
     bool orthographic = true;
     float orthographicSize = 30;  ///< Half the height of the view, in units.
     float fieldOfView = 40;       ///< Degrees from the bottom of the view to the top, when not orthographic.

@@ -29,9 +29,9 @@ void Attach(GLuint program, GLenum stage, std::string_view defines, std::string_
     if (!compiled) throw std::runtime_error(std::string("a shader does not compile: ") + log.data());
 }
 
-void SetSampling(GLint filter) {
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+void SetSampling() {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
@@ -78,10 +78,22 @@ void Upload(Buffer& buffer, unsigned target, std::span<const std::byte> bytes, u
     glBufferData(target, static_cast<GLsizeiptr>(bytes.size()), bytes.data(), usage);
 }
 
+void Point(unsigned attribute, int count, unsigned type, std::size_t stride, std::size_t offset) {
+    glEnableVertexAttribArray(attribute);
+    glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, static_cast<GLsizei>(stride),
+                          reinterpret_cast<const void*>(offset));
+}
+
 void Allocate(TextureObject& texture, int width, int height, const void* rgba) {
     glBindTexture(GL_TEXTURE_2D, texture.Name());
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-    SetSampling(GL_LINEAR);
+    SetSampling();
+}
+
+void AllocateDepth(TextureObject& texture, int width, int height) {
+    glBindTexture(GL_TEXTURE_2D, texture.Name());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT32F, width, height, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+    SetSampling();
 }
 
 Program::Program(std::string_view vertex, std::string_view fragment, std::string_view defines) {
@@ -114,10 +126,7 @@ void Target::Bind(int newWidth, int newHeight) {
     width = newWidth;
     height = newHeight;
     Allocate(color, width, height, nullptr);
-    glBindTexture(GL_TEXTURE_2D, depth.Name());
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, width, height, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
-                 nullptr);
-    SetSampling(GL_NEAREST);
+    AllocateDepth(depth, width, height);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color.Name(), 0);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth.Name(), 0);
 }

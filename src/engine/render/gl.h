@@ -59,8 +59,12 @@ using Framebuffer = Object<Kind::Framebuffer>;
 /// Replaces a buffer's contents and leaves it bound. `target` and `usage` are GL's constants.
 void Upload(Buffer& buffer, unsigned target, std::span<const std::byte> bytes, unsigned usage);
 
+/// Feeds an attribute from the bound array buffer. Whole numbers are normalised.
+void Point(unsigned attribute, int count, unsigned type, std::size_t stride, std::size_t offset);
+
 /// Gives a texture RGBA8 storage with linear filtering and clamped edges, and leaves it bound. `rgba` may be null.
 void Allocate(TextureObject& texture, int width, int height, const void* rgba);
+void AllocateDepth(TextureObject& texture, int width, int height);
 
 /// A linked pair of shaders.
 class Program {

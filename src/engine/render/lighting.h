@@ -5,6 +5,8 @@ namespace engine {
 
 /// One sun, and ambient light that goes from `ground` on faces that look down to `sky` on those that look up.
 struct Light {
+    static void Describe(Type<Light>& type);
+
     Vec3 ToSun() const { return Euler(sunAngles.x, sunAngles.y, 0) * -Forward; }
     /// What multiplies the colour of a face that nothing shades.
     Vec3 On(Vec3 normal) const;

@@ -19,10 +19,11 @@ layout(location = 8) in vec3 paint;
 layout(location = 9) in vec4 emissionAndLit;
 #endif
 
+invariant gl_Position;
 uniform mat4 viewProjection;
 #ifndef DEPTH_ONLY
 uniform mat4 toShadowMap;
-uniform vec4 toSunAndBias;
+uniform vec4 toSunAndLift;
 uniform vec3 sunColor, skyColor, groundColor, sheenDirection;
 out vec4 shadeAndAlpha;
 out vec3 sunlight;
@@ -53,11 +54,11 @@ void main() {
     // A vertex without a normal glows: it keeps its colour whatever the light.
     float lit = step(0.25, dot(normal, normal));
     vec3 ambient = mix(vec3(1.0), mix(groundColor, skyColor, normal.y * 0.5 + 0.5), lit);
-    float facing = max(dot(normal, toSunAndBias.xyz), 0.0);
+    float facing = max(dot(normal, toSunAndLift.xyz), 0.0);
     float sheen = smoothstep(0.9, 1.0, dot(normal, sheenDirection)) * 0.1;
     shadeAndAlpha = vec4(albedo.rgb * ambient + emission, albedo.a);
     sunlight = albedo.rgb * sunColor * facing + sheen;
-    inShadowMap = (toShadowMap * vec4(world + normal * toSunAndBias.w, 1.0)).xyz;
+    inShadowMap = (toShadowMap * vec4(world + normal * toSunAndLift.w, 1.0)).xyz;
 #endif
 #ifdef TEXTURED
     texel = uv * tiling;
@@ -67,13 +68,13 @@ void main() {
 
 inline constexpr std::string_view DepthFragment = "void main() {}";
 
-/// SHADOW_TAPS is 0, 1 or 4. The colour comes out premultiplied.
+/// SHADOW_TAPS is 1 or 4. The colour comes out premultiplied.
 inline constexpr std::string_view MeshFragment = R"(
 in vec4 shadeAndAlpha;
 in vec3 sunlight;
 in vec3 inShadowMap;
 uniform highp sampler2DShadow shadowMap;
-uniform float shadowBlur;
+uniform vec2 shadowBlur;
 #ifdef TEXTURED
 uniform sampler2D picture;
 in vec2 texel;
@@ -81,13 +82,11 @@ in vec2 texel;
 out vec4 result;
 
 float SunAt(float x, float y) {
-    return textureLod(shadowMap, inShadowMap + vec3(x, y, 0.0) * shadowBlur, 0.0);
+    return textureLod(shadowMap, inShadowMap + vec3(vec2(x, y) * shadowBlur, 0.0), 0.0);
 }
 
 void main() {
-#if SHADOW_TAPS == 0
-    float sun = 1.0;
-#elif SHADOW_TAPS == 1
+#if SHADOW_TAPS == 1
     float sun = SunAt(0.0, 0.0);
 #else
     float sun = 0.25 * (SunAt(-1.0, -1.0) + SunAt(1.0, -1.0) + SunAt(-1.0, 1.0) + SunAt(1.0, 1.0));
@@ -135,7 +134,7 @@ void main() {
 }
 )";
 
-/// Finds which way an edge runs from four taps at the pixel's corners, and blends along it. On flat colour the
+/// SMOOTH finds which way an edge runs from four taps at the pixel's corners, and blends along it. On flat colour the
 /// direction is zero, so nothing blurs.
 inline constexpr std::string_view ResolveFragment = R"(
 uniform sampler2D picture;
@@ -148,11 +147,15 @@ float Brightness(float x, float y) {
 }
 
 void main() {
+#ifdef SMOOTH
     float rising = Brightness(0.5, 0.5) - Brightness(-0.5, -0.5);
     float falling = Brightness(0.5, -0.5) - Brightness(-0.5, 0.5);
     vec2 along = vec2(falling - rising, rising + falling);
     along = clamp(along / (min(abs(along.x), abs(along.y)) + 0.02), -3.0, 3.0) * 0.3 * pixel;
     result = 0.5 * (textureLod(picture, at + along, 0.0) + textureLod(picture, at - along, 0.0));
+#else
+    result = textureLod(picture, at, 0.0);
+#endif
 }
 )";
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
-#include <stdexcept>
 
+#include "engine/data/json.h"
 #include "engine/math/scalar.h"
 
 namespace engine::solids {
@@ -95,7 +95,7 @@ std::vector<std::uint32_t> Fill(std::span<const Vec2> corners) {
                    Bend(corners[b], corners[c], p) >= 0 && Bend(corners[c], corners[a], p) >= 0;
         };
         if (Bend(corners[a], corners[b], corners[c]) < -NoArea || std::ranges::any_of(left, inside)) {
-            if (++misses > count) throw std::invalid_argument("the outline crosses itself");
+            if (++misses > count) throw DataError("the outline crosses itself");
             continue;
         }
         triangles.insert(triangles.end(), {a, b, c});
@@ -184,7 +184,7 @@ Surface Torus(float radius, float thickness, int sides) {
 }
 
 Surface Extrusion(std::span<const Vec2> outline, float depth, float bevel) {
-    if (outline.size() < 3) throw std::invalid_argument("an outline needs three corners");
+    if (outline.size() < 3) throw DataError("an outline needs three corners");
     const std::vector<Vec2> corners = Anticlockwise(outline);
     const std::size_t count = corners.size();
     bevel = std::min(bevel, depth / 2);
