@@ -124,7 +124,7 @@ FrameStats Batcher::Draw(std::span<DrawItem* const> items, bool shadowsOnly, con
         }
     }
 
-    std::ranges::stable_sort(restless, {}, KeyOf);
+    std::ranges::sort(restless, {}, KeyOf);
     for (auto first = restless.begin(); first != restless.end();) {
         const auto last = std::ranges::upper_bound(first, restless.end(), KeyOf(*first), {}, KeyOf);
         const DrawItem& sample = **first;

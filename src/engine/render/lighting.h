@@ -11,7 +11,7 @@ struct Light {
     /// What multiplies the colour of a face that nothing shades.
     Vec3 On(Vec3 normal) const;
 
-    Vec2 sunAngles{56, 335};  ///< The pitch and yaw of its rays.
+    Vec2 sunAngles{54, 78};  ///< The pitch and yaw of its rays.
     Color sun{0.40f, 0.35f, 0.22f};
     Color sky{0.69f, 0.72f, 0.83f};
     Color ground{0.56f, 0.51f, 0.58f};

@@ -19,7 +19,7 @@ void LineRenderer::AddTo(DrawList& list) {
     if (points.size() < 2) return;
     const Mat4 toWorld = worldSpace ? Mat4(1) : Object().DrawMatrix();
     std::vector<EffectBuffer::RibbonPoint> ribbon;
-    for (const Vec3 point : points) {
+    for (const Vec3& point : points) {
         const float along = static_cast<float>(ribbon.size()) / static_cast<float>(points.size() - 1);
         ribbon.push_back({toWorld * Vec4(point, 1), width, Lerp(startColor, endColor, along)});
     }

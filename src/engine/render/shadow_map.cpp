@@ -32,7 +32,7 @@ Bounds Receivers(const Camera& camera, std::span<DrawItem* const> visible, const
         for (const DrawItem* item : visible) add(item->bounds);
         return all.value_or(Bounds{});
     }
-    for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
+    for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
         const Ray ray = camera.ViewportPointToRay(corner);
         for (const float height : {LowestReceiver, HighestReceiver}) {
             const float distance = ray.direction.y < 0 ? (height - ray.origin.y) / ray.direction.y : FarthestReceiver;

@@ -112,8 +112,8 @@ void ViewRenderer::Gather(const Camera& camera) {
         (seeThrough ? glass : item->look.tint.a < 1 ? faded : opaque).push_back(item);
     }
     // Floors come last, when the depth test can spare the pixels that are covered.
-    std::ranges::stable_sort(opaque, std::greater(), [](const DrawItem* item) { return item->bounds.Max().y; });
-    std::ranges::stable_sort(glass, std::greater(), [&](const DrawItem* item) { return Dot(item->bounds.center, forward); });
+    std::ranges::sort(opaque, std::greater(), [](const DrawItem* item) { return item->bounds.Max().y; });
+    std::ranges::sort(glass, std::greater(), [&](const DrawItem* item) { return Dot(item->bounds.center, forward); });
 }
 
 void ViewRenderer::DrawShadows(const Camera& camera) {
