@@ -1,8 +1,40 @@
+#include <iostream>
 #include <random>
 
 #include <CLI/CLI.hpp>
 
 #include "app/options.h"
+#include "engine/platform/window.h"
+#include "engine/render/frame_renderer.h"
+
+namespace {
+
+void Play(const App::Settings& settings) {
+    engine::Window window("Garage", settings.width, settings.height);
+    App app(settings);
+    engine::FrameRenderer renderer;
+    app.Start();
+
+    window.RestartClock();
+    while (true) {
+        // Sleeping before the poll, not after it, gives each frame the newest touches.
+        const double seconds = window.AwaitFrame();
+        const engine::Window::State state = window.Poll();
+        if (state.closing) break;
+
+        app.SetFocused(state.focused);
+        if (state.hidden != app.IsPaused()) app.SetPaused(state.hidden);
+        if (state.hidden) {
+            window.RestartClock();
+            continue;
+        }
+        app.Frame(seconds, [&] { renderer.DrawToWindow(); });
+        window.Present();
+    }
+    app.Quit();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     CLI::App parser("Run a car-service garage with one finger.", "garage");
@@ -10,7 +42,10 @@ int main(int argc, char** argv) {
     AddCommonOptions(parser, settings);
     CLI11_PARSE(parser, argc, argv);
 
-    App app(settings);
-    app.Start();
-    app.Quit();
+    try {
+        Play(settings);
+    } catch (const std::exception& error) {
+        std::cerr << "garage: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
 }

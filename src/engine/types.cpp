@@ -7,12 +7,32 @@
 #include "engine/data/type.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/camera_rig.h"
+#include "engine/render/lighting.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/model.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/texture.h"
+#include "engine/render/trail_renderer.h"
 
 namespace engine {
 
 void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<Palette>();
     types.Add<LayerTable>();
+    types.Add<Camera>();
+    types.Add<CameraRig>();
+    types.Add<RigCamera>();
+    types.Add<Lighting>();
+    types.Add<MeshRenderer>();
+    types.Add<LineRenderer>();
+    types.Add<TrailRenderer>();
+    types.Add<ParticleSystem>();
+    types.Add<Model>();
+    types.Add<Material>();
+    types.Add<ModelPicture>();
+    types.Add<PatternTexture>();
     types.Add<BoxCollider>();
     types.Add<CapsuleCollider>();
     types.Add<SphereCollider>();

@@ -63,6 +63,11 @@ Json Get(const engine::SceneObject& object, const std::string& type) {
     throw DriveError(object.Path() + " has no " + type);
 }
 
+Json Shot(Driver& driver, const std::string& file) {
+    const auto [drawCalls, triangles] = driver.Shot(file);
+    return Json::Object{{"drawCalls", drawCalls}, {"triangles", triangles}};
+}
+
 struct Command {
     /// `run` gives the members that the reply adds, if it adds any.
     template <class Run>
@@ -99,6 +104,7 @@ const std::vector<Command>& Commands() {
          [](Driver& driver, Arguments words) { driver.ScriptAdverts(Script(words[0])); }},
         {"find TYPE", [](Driver&, Arguments words) { return Find(words[0]); }},
         {"get PATH TYPE", [](Driver& driver, Arguments words) { return Get(driver.Object(words[0]), words[1]); }},
+        {"shot FILE", [](Driver& driver, Arguments words) { return Shot(driver, words[0]); }},
         {"stats", [](Driver& driver, Arguments) { return driver.Stats(); }},
         {"quit", [](Driver& driver, Arguments) { driver.Quit(); }},
     };

@@ -6,6 +6,8 @@
 #include "engine/platform/log.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/wall_clock.h"
+#include "engine/platform/window.h"
+#include "engine/render/frame_renderer.h"
 #include "engine/scene/routines.h"
 
 using engine::Json;
@@ -24,6 +26,11 @@ double CpuMilliseconds() {
 }
 
 }  // namespace
+
+struct Driver::Studio {
+    engine::GlSurface surface;
+    engine::FrameRenderer renderer;
+};
 
 Driver::Driver(const Settings& settings)
     : app(settings.app, services::Simulation{settings.app.seed, settings.now, settings.offline}) {
@@ -71,6 +78,14 @@ void Driver::Key(std::string_view keys) {
     report(true);
     Frame();
     report(false);
+}
+
+engine::FrameStats Driver::Shot(const std::filesystem::path& file) {
+    if (!studio) studio = std::make_unique<Studio>();
+    engine::Pixels picture;
+    const engine::FrameStats stats = studio->renderer.DrawTo(picture);
+    engine::WritePng(picture, file);
+    return stats;
 }
 
 void Driver::Pause() {

@@ -11,6 +11,7 @@
 #include "app/app.h"
 #include "engine/data/json.h"
 #include "engine/platform/input.h"
+#include "engine/render/overlay.h"
 #include "engine/scene/scenes.h"
 #include "services/adverts/placeholder_adverts.h"
 
@@ -53,6 +54,8 @@ public:
     void Skip(double seconds);
     /// What becomes of adverts from now on.
     void ScriptAdverts(services::AdvertScript script);
+    /// Draws this frame to a PNG, and changes nothing. The first one starts GL.
+    engine::FrameStats Shot(const std::filesystem::path& file);
     /// As closing the window. Destroying the driver without it is as pulling the plug.
     void Quit();
 
@@ -79,9 +82,12 @@ private:
         double longest = 0;
     };
 
+    struct Studio;
+
     double elapsed = 0;
     App app;
     int errors = 0;
     bool quit = false;
     FrameCosts costs;
+    std::unique_ptr<Studio> studio;
 };
