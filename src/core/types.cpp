@@ -1,5 +1,7 @@
 #include "core/types.h"
 
+#include "core/animation/animated_movement.h"
+#include "core/animation/animated_rotation.h"
 #include "core/animation/blinker.h"
 #include "core/animation/breathe_animation.h"
 #include "core/animation/material_color_changer.h"
@@ -14,7 +16,12 @@
 #include "core/buttons/yoyo_button.h"
 #include "core/helpers/curves.h"
 #include "core/pool/object_pool.h"
+#include "core/props/engine_animations.h"
+#include "core/props/proximity_props.h"
 #include "core/props/sparks_script.h"
+#include "core/props/spawn_animations.h"
+#include "core/props/splash_animation.h"
+#include "core/props/vanish_animations.h"
 #include "core/sound/ambience_control.h"
 #include "core/sound/audio_source_playback.h"
 #include "core/sound/audio_trigger.h"
@@ -27,6 +34,8 @@
 
 void RegisterCoreTypes(engine::TypeRegistry& types) {
     types.Add<AmbienceControl>();
+    types.Add<AnimatedMovement>();
+    types.Add<AnimatedRotation>();
     types.Add<AudioSourcePlayback>();
     types.Add<AudioTrigger>();
     types.Add<Billboard>();
@@ -35,12 +44,18 @@ void RegisterCoreTypes(engine::TypeRegistry& types) {
     types.Add<ButtonShake>();
     types.Add<Core::Pool::ObjectPool>();
     types.Add<CurveData>();
+    types.Add<EngineCraftAnim>();
+    types.Add<EnginePartsAnim>();
+    types.Add<InteractSpawnAnim>();
+    types.Add<JunkDeleteAnimation>();
+    types.Add<LockerAnim>();
     types.Add<MaterialColorChanger>();
     types.Add<MixerDynamicsData>();
     types.Add<MoveAnimation>();
     types.Add<Music>();
     types.Add<ObjectAudioTrigger>();
     types.Add<ObjectRandomizer>();
+    types.Add<ObjectSpawnAnim>();
     types.Add<PawnSoundData>();
     types.Add<RedirectOnCollisionEnter>();
     types.Add<RedirectOnCollisionExit>();
@@ -56,7 +71,11 @@ void RegisterCoreTypes(engine::TypeRegistry& types) {
     types.Add<SoundSystemSettings>();
     types.Add<SourcePool>();
     types.Add<SparksScript>();
+    types.Add<SpawnAnim>();
+    types.Add<SplashAnimation>();
+    types.Add<TableAnim>();
     types.Add<TutorialRotate>();
+    types.Add<UnlockAnimation>();
     types.Add<VibrationEffect>();
     types.Add<YoYoButton>();
 }

@@ -1,7 +1,8 @@
 #include "world/types.h"
 
 #include "engine/data/type.h"
+#include "world/props/garage_door_animation.h"
 
 void RegisterWorldTypes([[maybe_unused]] engine::TypeRegistry& types) {
-    // The types that content can name.
+    types.Add<GarageDoorAnimation>();
 }
