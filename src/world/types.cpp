@@ -1,8 +1,68 @@
 #include "world/types.h"
 
 #include "engine/data/type.h"
+#include "world/construction/compass.h"
+#include "world/construction/construction.h"
+#include "world/construction/construction_ui.h"
+#include "world/construction/construction_zone.h"
+#include "world/construction/constructions_settings.h"
+#include "world/construction/interactable_marker.h"
+#include "world/holders/holder_upgrade.h"
+#include "world/holders/resource_storage_interactable.h"
+#include "world/holders/saveable_holders.h"
+#include "world/items/flight_settings.h"
+#include "world/items/resource_pickup.h"
 #include "world/props/garage_door_animation.h"
+#include "world/resources/resource_requirement_ui.h"
+#include "world/spawning/resource_interactable_spawner.h"
+#include "world/spawning/resource_spawner.h"
+#include "world/spawning/spawn_effects.h"
+#include "world/timed/time_interactable.h"
+#include "world/trash/magnet.h"
+#include "world/trash/resource_trash_bin.h"
 
-void RegisterWorldTypes([[maybe_unused]] engine::TypeRegistry& types) {
+void RegisterWorldTypes(engine::TypeRegistry& types) {
+    // Resources and items
+    types.Add<ResourceData>();
+    types.Add<ResourceRequirementUI>();
+    types.Add<ResourcePickup>();
+    types.Add<ResourceAnimationData>();
+
+    // Holders
+    types.Add<ResourceStacker>();
+    types.Add<ResourceStorage>();
+    types.Add<ResourceStorageInteractable>();
+    types.Add<SaveableResourceStacker>();
+    types.Add<SaveableResourceStorage>();
+    types.Add<ResourceHolderUpgrade>();
+
+    // Spawning
+    types.Add<ResourceSpawner>();
+    types.Add<ResourceInteractableSpawner>();
+    types.Add<ResourceElasticPopEffect>();
+    types.Add<ResourceElasticPopEffectData>();
+    types.Add<ResourceExplodeEffect>();
+    types.Add<ResourceExplodeEffectData>();
+
+    // Props
     types.Add<GarageDoorAnimation>();
+
+    // Trash
+    types.Add<ResourceTrashBin>();
+    types.Add<Magnet>();
+    types.Add<Trash>();
+
+    // Timed spots
+    types.Add<GenericTimeInteractable>();
+    types.Add<GenericTimeInteractablePool>();
+    types.Add<TimeInteractable>();
+    types.Add<TimeInteractableSavable>();
+
+    // Constructions
+    types.Add<Construction>();
+    types.Add<ConstructionUI>();
+    types.Add<ConstructionZone>();
+    types.Add<ConstructionsSettings>();
+    types.Add<InteractableMarker>();
+    types.Add<World::Compass>();
 }

@@ -3,7 +3,7 @@
 
 #include "engine/data/asset.h"
 
-struct ResourceData;
+class ResourceData;
 
 /// A pawn's stack in figures.
 struct InventoryInfo {

@@ -5,7 +5,7 @@ namespace engine {
 class Button;
 }
 namespace Data {
-class CompassData;
+struct CompassData;
 }
 
 class CameraFocusTransitionListener;

@@ -19,6 +19,7 @@ public:
 
     void Initialize(Levels::Level& level, engine::Callback<> onInitialized) override;
 
+    SaveList SavedIn() const override { return SaveList::Constructions; }
     const std::vector<ResourceCollection>& BuildRequirements() const { return buildRequirements; }
     int StageCount() const override { return static_cast<int>(buildRequirements.size()); }
 
@@ -37,6 +38,7 @@ private:
 
     void ApplyRemoteOverride();
     void LoadCompleted();
+    void RaiseBuilt(std::string_view name, const engine::Event<>& event);
     void ShowStage();
     engine::Routine CelebrateAfterDelay();
     void Celebrate();

@@ -16,9 +16,6 @@ class PaymentSpot : public LevelElement, public ISavableElement, public IInterac
 public:
     static void Describe(engine::Type<PaymentSpot>& type);
 
-    int ElementIndex() const override { return elementIndex; }
-    void SetElementIndex(int index) override { elementIndex = index; }
-
     bool Unlocked() const { return unlocked; }
     bool Completed() const { return completed; }
     /// It had nothing to pay from the start.
@@ -81,11 +78,10 @@ protected:
 private:
     void Interact(Pawn& player);
     void TryConstruct(Pawn& player);
-    void Construct(Pawn& player, RequiredResource& counter, int amount);
+    void Construct(Pawn& player, const ResourceData& kind, int amount);
     void ThrowLump(Pawn& player, const ResourceData& kind, int amount);
     void ConfirmLump(ResourceType type, int amount);
 
-    int elementIndex = 0;
     bool unlockedInitially = true;
     float startInteractDelay = 0;               ///< Seconds of standing before the first payment.
     engine::Ref<engine::SceneObject> gibPoint;  ///< Where paid items fly.

@@ -12,8 +12,7 @@ class SaveableResourceStacker : public ResourceStacker, public ISavableElement {
 public:
     static void Describe(engine::Type<SaveableResourceStacker>& type);
 
-    int ElementIndex() const override { return elementIndex; }
-    void SetElementIndex(int index) override { elementIndex = index; }
+    SaveList SavedIn() const override { return SaveList::Storages; }
 
     using ResourceStacker::ForceAdd;
     /// The items appear in their slots at once.
@@ -28,7 +27,6 @@ private:
 
     void NoteChange();
 
-    int elementIndex = 0;
     float saveAfter = 1;  ///< Seconds, counted on a clock of whole seconds.
 
     bool restored = false;
@@ -41,8 +39,7 @@ class SaveableResourceStorage : public ResourceStorage, public ISavableElement {
 public:
     static void Describe(engine::Type<SaveableResourceStorage>& type);
 
-    int ElementIndex() const override { return elementIndex; }
-    void SetElementIndex(int index) override { elementIndex = index; }
+    SaveList SavedIn() const override { return SaveList::Storages; }
 
     void SaveStorage();
 
@@ -54,7 +51,6 @@ private:
     void OnAdd(ResourcePickup& item) override;
     void OnTake(ResourcePickup& item) override;
 
-    int elementIndex = 0;
     engine::Ref<ResourceSpawner> resourceSpawner;  ///< Restored items count as its own when they are picked up.
 
     bool restored = false;

@@ -51,6 +51,8 @@ public:
     void ToggleCollision(bool toggle);
     void ToggleTrigger(bool toggle);
     void ToggleKinematic(bool toggle);
+    /// As in a pile: it can be picked up, but neither falls nor is in anyone's way.
+    void LieStill();
     /// Both change the velocity at once, whatever the mass.
     void AddExplosionForce(engine::Vec3 position, float force, float radius);
     void AddForce(engine::Vec3 force);
@@ -66,8 +68,9 @@ private:
                                   float duration, engine::Callback<> callback);
     engine::Routine FollowSequence(std::function<Goal()> goal, float duration, engine::Curve curve,
                                    engine::Curve scaleCurve, engine::Callback<> callback);
-    engine::Routine FlySequence(engine::Tween move, engine::Tween turn, engine::Tween scale, engine::Ease ease,
-                                engine::Callback<> callback);
+    engine::RoutineHandle Fly(const engine::Tween& move, const engine::Tween& turn, const engine::Tween& scale,
+                              engine::Callback<> callback);
+    engine::Routine AwaitLanding(engine::Tween flight, engine::Callback<> callback);
     engine::RoutineHandle ReplaceAnimation(engine::Routine animation);
 
     engine::Ref<engine::Collider> collider;

@@ -64,9 +64,5 @@ public:
     void Unlock() override;
     void CompleteInteraction() override;
 
-    int ElementIndex() const override { return elementIndex; }
-    void SetElementIndex(int index) override { elementIndex = index; }
-
-private:
-    int elementIndex = 0;
+    SaveList SavedIn() const override { return SaveList::Interactables; }
 };
