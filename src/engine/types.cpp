@@ -5,6 +5,8 @@
 #include "engine/audio/audio_source.h"
 #include "engine/data/content_tables.h"
 #include "engine/data/type.h"
+#include "engine/motion/animator_controller.h"
+#include "engine/motion/spline.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera_rig.h"
@@ -20,6 +22,11 @@ namespace engine {
 
 void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<Palette>();
+    types.Add<AnimationClip>();
+    types.Add<AnimatorController>();
+    types.Add<Animator>();
+    types.Add<Spline>();
+    types.Add<SplinePositioner>();
     types.Add<LayerTable>();
     types.Add<Camera>();
     types.Add<CameraRig>();

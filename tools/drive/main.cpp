@@ -45,8 +45,8 @@ int main(int argc, char** argv) {
     parser.add_option("--seed", settings.app.seed, "Of the random source");
     parser.add_option("--now", settings.now, "The wall clock at the start, in Unix seconds");
     parser.add_flag("--offline", settings.offline, "Report no network, and fail every request");
-    const CLI::Option* checkContent =
-        parser.add_flag("--check-content", "Load every content file, and report what is wrong");
+    bool checkContent = false;
+    parser.add_flag("--check-content", checkContent, "Load every content file, and report what is wrong");
     CLI11_PARSE(parser, argc, argv);
 
     try {

@@ -29,10 +29,7 @@ float Curve::Evaluate(float time) const {
 
     const Key& from = *std::prev(next);
     const float span = next->time - from.time;
-    const float t = (time - from.time) / span;
-    const float rest = 1 - t;
-    return rest * rest * ((1 + 2 * t) * from.value + t * span * from.outTangent) +
-           t * t * ((3 - 2 * t) * next->value - rest * span * next->inTangent);
+    return Hermite(from.value, from.outTangent * span, next->value, next->inTangent * span, (time - from.time) / span);
 }
 
 }  // namespace engine

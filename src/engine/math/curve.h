@@ -4,6 +4,13 @@
 
 namespace engine {
 
+/// The cubic from `from` to `to` at `t` in [0, 1]. The tangents are changes over the whole way.
+template <class T>
+constexpr T Hermite(T from, T leaving, T to, T arriving, float t) {
+    const float rest = 1 - t;
+    return rest * rest * ((1 + 2 * t) * from + t * leaving) + t * t * ((3 - 2 * t) * to - rest * arriving);
+}
+
 /// A cubic Hermite curve that holds its end values. An empty one reads 0.
 class Curve {
 public:

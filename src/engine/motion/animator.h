@@ -44,6 +44,12 @@ public:
     /// Cuts to the start of that state, in whichever layer has it.
     void Play(AnimatorId state);
     std::string CurrentState(int layer = 0) const;
+    /// The last part of the clip's path; empty for a state without a clip.
+    std::string CurrentClip(int layer = 0) const;
+    /// How many times the current state has played through.
+    float NormalizedTime(int layer = 0) const;
+    /// Whether it still blends from the state before.
+    bool IsInTransition(int layer = 0) const;
 
     float Speed() const { return speed; }
     void SetSpeed(float newSpeed) { speed = newSpeed; }
