@@ -4,6 +4,8 @@
 #include <CLI/CLI.hpp>
 
 #include "app/options.h"
+#include "engine/audio/audio.h"
+#include "engine/platform/vibrator.h"
 #include "engine/platform/window.h"
 #include "engine/render/frame_renderer.h"
 
@@ -13,6 +15,9 @@ void Play(const App::Settings& settings) {
     engine::Window window("Garage", settings.width, settings.height);
     App app(settings);
     engine::FrameRenderer renderer;
+    engine::Audio::OpenSpeakers();
+    const auto vibrator = engine::MakeControllerVibrator();
+    const engine::Vibrator::Plug haptics(*vibrator);
     app.Start();
 
     window.RestartClock();

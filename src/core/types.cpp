@@ -29,6 +29,7 @@
 #include "core/sound/music.h"
 #include "core/sound/pawn_sound_data.h"
 #include "core/sound/sound_system.h"
+#include "core/sound/sound_tools.h"
 #include "core/sound/source_pool.h"
 #include "engine/data/type.h"
 
@@ -78,4 +79,6 @@ void RegisterCoreTypes(engine::TypeRegistry& types) {
     types.Add<UnlockAnimation>();
     types.Add<VibrationEffect>();
     types.Add<YoYoButton>();
+    types.Add<AudioRuntimeDebug>();
+    types.Add<SoundPreview>();
 }

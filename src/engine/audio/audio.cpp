@@ -1,5 +1,7 @@
 #include "engine/audio/audio.h"
 
+#include <array>
+
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/recording.h"
@@ -69,6 +71,10 @@ std::vector<float> Audio::OutputSamples(int count, int channel) {
             loopback->Sound(voice);
         }
     }
+    // A voice that starts in mid-clip is faded in over the first mix, so that one is kept short and thrown away.
+    std::array<float, 4 * audioChannels> leadIn{};
+    loopback->Mix(leadIn);
+
     std::vector<float> stereo(samples.size() * audioChannels);
     loopback->Mix(stereo);
     for (size_t i = 0; i < samples.size(); ++i) samples[i] = stereo[i * audioChannels + (channel == 0 ? 0 : 1)];

@@ -6,11 +6,13 @@
 #include "core/sound/audio_source_playback.h"
 #include "core/sound/music.h"
 #include "core/sound/sound_system_tools.h"
+#include "core/sound/sound_tools.h"
 #include "core/types.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_source.h"
+#include "engine/physics/collider.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -217,6 +219,35 @@ TEST_F(Sound, ANewPlaceCrossFadesItsLoopInAndThenSettlesOnGameTime) {
     EXPECT_GT(Source("AmbienceB").Volume(), 0.16f);
     Wait(1.1);
     EXPECT_FLOAT_EQ(Source("AmbienceB").Volume(), 0.15f);
+}
+
+TEST_F(Sound, TriggersAnswerOnlyThePlayer) {
+    Boot(R"(, { "name": "Door", "use": "audio/ambience_zone", "with": { "state": "Office" } },
+        { "name": "Bell", "components": { "AudioTrigger": { "triggerType": "Sound", "sound": "tone" } } },
+        { "name": "Cone", "use": "audio/touch_sound" },
+        { "name": "Worker", "position": [50, 0, 0], "components": { "BoxCollider": {} } },
+        { "name": "Player", "position": [60, 0, 0], "tag": "Player", "components": { "BoxCollider": {} } })");
+    const auto touchAll = [&](std::string_view pawn) {
+        for (const char* trigger : {"Door", "Bell", "Cone"}) {
+            Object(trigger).Components().back()->OnTriggerEnter(Get<engine::Collider>(pawn));
+        }
+        return System().GetComponent<AmbienceControl>()->CurrentAmbience();
+    };
+    EXPECT_EQ(touchAll("Worker"), AmbientState::Garage);
+    EXPECT_EQ(BusyPoolSources(), 0);
+    EXPECT_EQ(touchAll("Player"), AmbientState::Office);
+    EXPECT_EQ(BusyPoolSources(), 2);
+    touchAll("Player");
+    EXPECT_EQ(BusyPoolSources(), 3) << "the bell has a retrigger limit, and the cone has none";
+}
+
+TEST_F(Sound, TheMeterReadsTheMasterLevel) {
+    EXPECT_EQ(AudioRuntimeDebug::ManagedValue(AudioRuntimeDebug::GetDBFS()), "-∞");
+    EXPECT_EQ(AudioRuntimeDebug::ManagedValue(-79.996f), "-80.00");
+    Tone().Play();
+    Wait(0.3);
+    EXPECT_NEAR(AudioRuntimeDebug::GetDBFS(), -6, 0.3);
+    EXPECT_NEAR(SoundSystemTools::GetDecibelsFullScale(*Tone().FirstClip()), 14, 0.1);
 }
 
 TEST_F(Sound, GapsInTheContentAreSilence) {
