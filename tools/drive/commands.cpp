@@ -93,6 +93,7 @@ struct Command {
 
 const std::vector<Command>& Commands() {
     static const std::vector<Command> commands{
+        {"ready", [](Driver& driver, Arguments) { return Json::Object{{"seconds", driver.Ready()}}; }},
         {"wait S", [](Driver& driver, Arguments words) { driver.Wait(Duration(words[0])); }},
         {"touch down|move|up X Y",
          [](Driver& driver, Arguments words) { driver.Touch(Phase(words[0]), {Number(words[1]), Number(words[2])}); }},

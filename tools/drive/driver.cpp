@@ -9,6 +9,7 @@
 #include "engine/platform/window.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/scene/routines.h"
+#include "state/boot/scene_controller.h"
 
 using engine::Json;
 
@@ -64,6 +65,14 @@ bool Driver::WaitUntil(const std::function<bool()>& condition, double seconds) {
         Frame();
     }
     return true;
+}
+
+double Driver::Ready() {
+    constexpr double Patience = 30;
+    const double start = elapsed;
+    if (!WaitUntil(&Core::SceneManagement::SceneController::IsPlaying, Patience))
+        throw DriveError("no level has started");
+    return elapsed - start;
 }
 
 void Driver::Touch(engine::TouchPhase phase, engine::Vec2 position) {

@@ -44,6 +44,8 @@ public:
     void Wait(double seconds);
     /// Runs frames until `condition` holds, and tells whether it did within `seconds`.
     bool WaitUntil(const std::function<bool()>& condition, double seconds);
+    /// Runs until a level is on screen and none is on its way, and gives the seconds that took. Throws after 30.
+    double Ready();
     /// Runs one frame.
     void Touch(engine::TouchPhase phase, engine::Vec2 position);
     /// Holds keys such as "shift+r" for one frame.

@@ -31,7 +31,6 @@ private:
 
     void Initialize();
     void TransferMoneyToInventory();
-    void CheckStartTutorialState();
 
     static inline engine::Ref<GameManager> instance;
 

@@ -61,7 +61,8 @@ private:
     void ListRemainingElements();
     void ReadOverrides();
     void CompleteElements(engine::Inactive inactive);
-    void CheckElements(std::vector<std::string>& problems) const;
+    void CheckElementList(std::vector<std::string>& problems) const;
+    void CheckElementIndices(std::vector<std::string>& problems) const;
 
     engine::Asset<::Data::LevelData> data;
     engine::Ref<engine::SceneObject> playerSpawnPosition;
@@ -72,7 +73,6 @@ private:
     /// Adds the other elements under the level to that list: first the holders, which constructions upgrade, then the
     /// rest.
     bool listRemainingElements = false;
-    std::vector<engine::Ref<engine::SceneObject>> batchables;  ///< Scenery that never moves.
 
     LevelOverrides overrides;
     NavPoints navPoints;

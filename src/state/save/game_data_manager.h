@@ -73,6 +73,7 @@ private:
     void LoadLevel(int levelIndex);
     void WriteProfile(bool sync);
     void WriteLevel(bool sync);
+    void StampSaveTime();
     void ChooseQualityTier();
     void GetTimeDiffBetweenLogins();
 

@@ -1,0 +1,16 @@
+#include "state/config/asset_manager.h"
+
+#include "core/helpers/curves.h"
+#include "engine/data/type.h"
+
+namespace Core {
+
+void AssetManager::Describe(engine::Type<AssetManager>& type) {
+    type.Field("curves", &AssetManager::curves).Field("config", &AssetManager::config);
+}
+
+void AssetManager::OnCreate() {
+    if (!instance) instance = this;
+}
+
+}  // namespace Core

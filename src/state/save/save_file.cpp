@@ -1,0 +1,118 @@
+#include "state/save/save_file.h"
+
+#include "engine/platform/files.h"
+#include "engine/platform/log.h"
+#include "sdk/quorlent.h"
+#include "state/text.h"
+#include "ui/screens/debug_popup.h"
+#include "ui/screens/game_ui.h"
+
+namespace Core::Storage {
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Files;
+
+constexpr std::string_view readLevel = "LoadLevel (FromJson)";
+
+fs::path LevelsFolder() {
+    return Files::Get().DataFolder() / "Levels";
+}
+
+void Report(std::string_view operation, const fs::path& path, const std::exception& failure) {
+    const std::string context = fmt::format("[{}: {}]{}", operation, path.string(), failure.what());
+    Quorlent::SendEvent("exception_data", context);
+    engine::Log::Error("{}", context);
+}
+
+/// False while there are no screens to show it on.
+bool ShowDiskFull() {
+    if (!GameUI::I()) return false;
+    const auto popUp = GameUI::I()->GetScreen<UI::Screens::DebugPopup>(GameScreenType::ErrorPopup);
+    if (!popUp) return false;
+    popUp->Init("Disk full", "We can't save your progress. Try to cleanup some space and try again.");
+    return true;
+}
+
+/// Returns whether `change` went through.
+bool TryChange(std::string_view operation, const fs::path& path, const std::function<void()>& change) {
+    try {
+        change();
+        return true;
+    } catch (const engine::FileError& failure) {
+        if (!failure.IsOutOfSpace() || !ShowDiskFull()) Report(operation, path, failure);
+        return false;
+    }
+}
+
+}  // namespace
+
+SaveFile::SaveFile(fs::path path, std::string_view readName, std::string_view writeName, bool hasBackup)
+    : path(std::move(path)), readName(readName), writeName(writeName), hasBackup(hasBackup) {}
+
+SaveFile SaveFile::Profile() {
+    return {Files::Get().DataFolder() / "gamedata.json", "Load", "Save", true};
+}
+
+SaveFile SaveFile::Level(int levelIndex) {
+    return {LevelsFolder() / fmt::format("Level_{}.json", levelIndex), readLevel, "SaveLevel", true};
+}
+
+SaveFile SaveFile::Settings() {
+    return {Files::Get().DataFolder() / "Settings.json", "LoadSettings", "SaveSettings", false};
+}
+
+void SaveFile::CreateLevelsFolder() {
+    TryChange(readLevel, LevelsFolder(), [] { Files::Get().CreateFolder(LevelsFolder()); });
+}
+
+void SaveFile::DeleteLevelsFolder() {
+    TryChange("DeleteAllLevelSaves", LevelsFolder(), [] { Files::Get().Remove(LevelsFolder()); });
+}
+
+bool SaveFile::Write(const engine::Json& record, bool sync) const {
+    const std::string text = record.Dump();
+    return TryChange(writeName, path, [&] {
+        Files::Get().Write(path, text, {.sync = sync});
+        if (hasBackup) Files::Get().Write(Backup(), text, {.sync = sync});
+    });
+}
+
+bool SaveFile::ReadWith(const Parser& parse) const {
+    const Found inFile = TryRead(path, parse);
+    if (inFile == Found::Record || !hasBackup) return inFile != Found::Nothing;
+    if (inFile == Found::Damage) SetAside(path);
+
+    // Read first and copy afterwards: on a full disk the copy fails, and the player must still get their progress.
+    const Found inBackup = TryRead(Backup(), parse);
+    if (inBackup == Found::Record) RestoreFromBackup();
+    if (inBackup == Found::Damage && inFile == Found::Nothing) SetAside(Backup());
+    return inFile != Found::Nothing || inBackup != Found::Nothing;
+}
+
+SaveFile::Found SaveFile::TryRead(const fs::path& file, const Parser& parse) const {
+    try {
+        if (!Files::Get().Exists(file)) return Found::Nothing;
+        const std::string text = Files::Get().Read(file);
+        if (IsBlank(text)) return Found::Nothing;
+        parse(engine::Json::Parse(Trimmed(text)));
+        return Found::Record;
+    } catch (const std::exception& failure) {
+        Report(readName, file, failure);
+        return Found::Damage;
+    }
+}
+
+void SaveFile::SetAside(const fs::path& file) const {
+    TryChange(readName, file, [&] { Files::Get().Rename(file, fs::path(file).replace_extension(".corrupt")); });
+}
+
+void SaveFile::RestoreFromBackup() const {
+    TryChange("RestoreFromBackup", path, [this] { Files::Get().Write(path, Files::Get().Read(Backup())); });
+}
+
+fs::path SaveFile::Backup() const {
+    return fs::path(path).replace_extension(".bckp");
+}
+
+}  // namespace Core::Storage
