@@ -7,6 +7,24 @@
 #include "pawns/navigation/pathfind_grid.h"
 #include "pawns/navigation/pathfinder.h"
 #include "pawns/pawn_audio.h"
+#include "pawns/actions/pawn_actions.h"
+#include "pawns/buffs/pawn_buff_timer.h"
+#include "pawns/buffs/pawn_buffs.h"
+#include "pawns/graphics/pawn_chat_bubble.h"
+#include "pawns/graphics/pawn_graphics.h"
+#include "pawns/graphics/pawn_skin.h"
+#include "pawns/graphics/pawn_skin_clothes_set.h"
+#include "pawns/input/controls_manager.h"
+#include "pawns/input/joystick.h"
+#include "pawns/inventory/carry_inventory_content_ui.h"
+#include "pawns/inventory/pawn_stack_inventory.h"
+#include "pawns/inventory/stack_inventory_settings.h"
+#include "pawns/pawn.h"
+#include "pawns/pawn_physics.h"
+#include "pawns/pawn_physics_settings.h"
+#include "pawns/player/player.h"
+#include "pawns/player/player_actions.h"
+#include "pawns/player/player_manager.h"
 
 void RegisterPawnTypes(engine::TypeRegistry& types) {
     types.Add<Bot>();
@@ -14,5 +32,25 @@ void RegisterPawnTypes(engine::TypeRegistry& types) {
     types.Add<NavMesh::NavPoint>();
     types.Add<PathfindGrid>();
     types.Add<Pathfinder>();
+    types.Add<Pawn>();
+    types.Add<PawnPhysics>();
+    types.Add<PawnPhysicsSettings>();
+    types.Add<PawnActions>();
+    types.Add<PawnStackInventory>();
+    types.Add<StackInventorySettings>();
+    types.Add<CarryInventoryContentUI>();
+    types.Add<PawnGraphics>();
+    types.Add<PawnSkin>();
+    types.Add<PawnSkinClothesSet>();
+    types.Add<PawnChatBubble>();
+    types.Add<PawnBuffs>();
+    types.Add<PawnBuffTimer>();
+    types.Add<PawnSpeedBuffSettings>();
+    types.Add<PawnInventoryBuffSettings>();
+    types.Add<Player>();
+    types.Add<PlayerActions>();
+    types.Add<PlayerManager>();
+    types.Add<ControlsManager>();
+    types.Add<Joystick>();
     types.Add<PawnAudio>();
 }

@@ -5,6 +5,7 @@
 #include "core/sound/pawn_action.h"
 #include "pawns/actions/reach.h"
 #include "pawns/pawn_component.h"
+#include "world/resources/resource_type.h"
 
 /// What a pawn is doing, and what it is in touch with. By itself it touches nothing: each kind of pawn derives a driver
 /// that, in every physics step, scans its `Reach`, drives the kinds it cares about and ends with `ExitUndriven`.
@@ -30,6 +31,8 @@ public:
 protected:
     /// Interacts, and counts it as found in this step.
     void Drive(IInteractable& interactable);
+    /// Drives the item that the collider belongs to, if it is taken in this way.
+    void DrivePickup(const Reached& reached, ResourcePickupType pickupType);
     /// Drives each of these kinds that the collider belongs to, in this order.
     template <class... Kinds>
     void DriveEach(const Reached& reached) {

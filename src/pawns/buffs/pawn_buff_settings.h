@@ -22,12 +22,12 @@ struct PawnBuffSettings {
 struct PawnSpeedBuffSettings final : PawnBuffSettings {
     static void Describe(engine::Type<PawnSpeedBuffSettings>& type);
 
-    OverrideFloat speed;
-    OverrideFloat acceleration;
+    OverrideFloat speed{OverrideType::Add, 0};
+    OverrideFloat acceleration{OverrideType::Add, 0};
 };
 
 struct PawnInventoryBuffSettings final : PawnBuffSettings {
     static void Describe(engine::Type<PawnInventoryBuffSettings>& type);
 
-    OverrideFloat weight;
+    OverrideFloat weight{OverrideType::Add, 0};
 };

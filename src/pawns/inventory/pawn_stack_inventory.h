@@ -55,7 +55,7 @@ public:
 private:
     void Deposit(ResourceStorage& storage);
     void Withdraw(ResourceStorage& storage);
-    void LayOut();
+    void LayOutFrom(std::size_t firstSlot);
     void NotifyPlayer() const;
     void RefreshHud() const;
     void SetCooldown(float seconds);

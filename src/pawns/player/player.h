@@ -8,6 +8,8 @@ class Player : public Pawn {
 public:
     static void Describe(engine::Type<Player>& type);
 
+    /// Has the on-foot camera follow the player, and switches to it unless the camera is locked.
+    void TakeCamera();
     void EnterVehicle(engine::Ref<Vehicle> vehicle) override;
     void ExitVehicle() override;
 

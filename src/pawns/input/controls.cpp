@@ -1,0 +1,33 @@
+#include "pawns/input/controls.h"
+
+#include "pawns/input/controls_manager.h"
+#include "pawns/input/joystick.h"
+#include "pawns/player/player_manager.h"
+#include "ui/screens/game_ui.h"
+#include "ui/screens/gameplay_screen.h"
+
+namespace {
+
+/// A finger nearer than this to where it came down, in screen widths, points nowhere.
+constexpr float DeadZone = 0.001f;
+
+}  // namespace
+
+void TouchControls::Setup(ControlsManager& manager) {
+    ControlsBase::Setup(manager);
+    joystick = GameUI::I()->GameplayScreen()->Joystick();
+}
+
+void TouchControls::OnPressed(const TouchData& touch) {
+    if (GameUI::IsPointerOverUI()) return controlsManager->Release();
+    if (joystick->Object().IsActive()) joystick->Activate(touch.ViewportPosition());
+}
+
+void TouchControls::Holding(const TouchData& touch) {
+    joystick->UpdatePosition(touch.ViewportPosition());
+    if (engine::Length(touch.Delta()) >= DeadZone) PlayerManager::I()->TryPlayerJoystickMove(touch.Delta());
+}
+
+void TouchControls::OnReleased(const TouchData&) {
+    PlayerManager::I()->PlayerJoystickReleased();
+}

@@ -1,0 +1,7 @@
+#include "pawns/pawn_component.h"
+
+#include "pawns/pawn.h"
+
+void PawnComponent::Setup() {
+    pawn = GetComponent<Pawn>();
+}

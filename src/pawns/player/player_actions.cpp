@@ -1,0 +1,51 @@
+#include "pawns/player/player_actions.h"
+
+#include "engine/data/type.h"
+#include "ui/screens/game_ui.h"
+#include "world/construction/construction.h"
+#include "world/construction/interactable_marker.h"
+#include "world/holders/resource_storage_interactable.h"
+#include "world/timed/generic_time_interactable.h"
+#include "world/timed/time_interactable.h"
+#include "world/trash/resource_trash_bin.h"
+
+namespace {
+
+/// How high the player reaches: to the top of any pile.
+constexpr float ReachHeight = 30;
+
+}  // namespace
+
+void PlayerActions::Describe(engine::Type<PlayerActions>& type) {
+    type.Base<PawnActions>()
+        .Field("interactionRadius", &PlayerActions::interactionRadius)
+        .Field("consumableInteractionRadius", &PlayerActions::consumableInteractionRadius)
+        .Field("interactableLayer", &PlayerActions::interactableLayer);
+}
+
+void PlayerActions::OnPhysicsStep() {
+    const GameUI& ui = *GameUI::I();
+    if (ui.CurrentGameScreen() && !ui.IsCurrent(GameScreenType::Gameplay)) return;
+
+    const engine::Vec3 position = Object().Position();
+    const engine::Vec3 foot = position + Object().Forward() * interactionRadius;
+    const auto column = engine::Volume::Capsule(foot, foot + engine::Up * ReachHeight, interactionRadius);
+    const std::span<const Reached> inFront = ahead.Scan(column, interactableLayer);
+    const std::span<const Reached> nearby =
+        around.Scan(engine::Volume::Sphere(position, consumableInteractionRadius), interactableLayer);
+
+    for (const Reached& reached : nearby) DrivePickup(reached, ResourcePickupType::Consumable);
+    for (const Reached& reached : inFront) DriveAhead(reached);
+    DriveFirst<ResourceTrashBin, TimeInteractable, GenericTimeInteractable>(inFront);
+    ExitUndriven();
+}
+
+void PlayerActions::DriveAhead(const Reached& reached) {
+    DrivePickup(reached, ResourcePickupType::Stack);
+    DriveEach<ResourceStorageInteractable>(reached);
+    // What a construction has built hangs below it too, and standing by that must not pay for anything.
+    Construction* const construction = reached.Find<Construction>();
+    if (construction && construction->Interactable() && construction->Interactable()->Collider() == reached.collider) {
+        Drive(*construction);
+    }
+}
