@@ -2,6 +2,7 @@
 
 #include "core/animation/animated_movement.h"
 #include "core/animation/animated_rotation.h"
+#include "core/animation/animator_event_handler.h"
 #include "core/animation/blinker.h"
 #include "core/animation/breathe_animation.h"
 #include "core/animation/material_color_changer.h"
@@ -10,12 +11,17 @@
 #include "core/animation/tutorial_rotate.h"
 #include "core/animation/vibration_effect.h"
 #include "core/behaviours/billboard.h"
+#include "core/behaviours/empty_ui_rect.h"
+#include "core/behaviours/fps.h"
 #include "core/behaviours/object_randomizer.h"
 #include "core/behaviours/redirects.h"
+#include "core/buttons/button_scale.h"
 #include "core/buttons/button_shake.h"
+#include "core/buttons/button_timer.h"
 #include "core/buttons/yoyo_button.h"
 #include "core/helpers/curves.h"
 #include "core/pool/object_pool.h"
+#include "core/props/button_event_system.h"
 #include "core/props/engine_animations.h"
 #include "core/props/proximity_props.h"
 #include "core/props/sparks_script.h"
@@ -37,14 +43,20 @@ void RegisterCoreTypes(engine::TypeRegistry& types) {
     types.Add<AmbienceControl>();
     types.Add<AnimatedMovement>();
     types.Add<AnimatedRotation>();
+    types.Add<AnimatorEventHandler>();
+    types.Add<AudioRuntimeDebug>();
     types.Add<AudioSourcePlayback>();
     types.Add<AudioTrigger>();
     types.Add<Billboard>();
     types.Add<Blinker>();
     types.Add<BreatheAnimation>();
+    types.Add<ButtonEventSystem>();
     types.Add<ButtonShake>();
+    types.Add<ButtonTimer>();
+    types.Add<Core::Fps>();
     types.Add<Core::Pool::ObjectPool>();
     types.Add<CurveData>();
+    types.Add<EmptyUIRect>();
     types.Add<EngineCraftAnim>();
     types.Add<EnginePartsAnim>();
     types.Add<InteractSpawnAnim>();
@@ -68,6 +80,7 @@ void RegisterCoreTypes(engine::TypeRegistry& types) {
     types.Add<RotateMe>();
     types.Add<ScaleAnimation>();
     types.Add<SoundData>();
+    types.Add<SoundPreview>();
     types.Add<SoundSystem>();
     types.Add<SoundSystemSettings>();
     types.Add<SourcePool>();
@@ -76,9 +89,8 @@ void RegisterCoreTypes(engine::TypeRegistry& types) {
     types.Add<SplashAnimation>();
     types.Add<TableAnim>();
     types.Add<TutorialRotate>();
+    types.Add<UI::ButtonScale>();
     types.Add<UnlockAnimation>();
     types.Add<VibrationEffect>();
     types.Add<YoYoButton>();
-    types.Add<AudioRuntimeDebug>();
-    types.Add<SoundPreview>();
 }

@@ -9,6 +9,7 @@
 #include "engine/platform/window.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/scene/routines.h"
+#include "pawns/navigation/pathfinder.h"
 #include "state/boot/scene_controller.h"
 
 using engine::Json;
@@ -52,6 +53,7 @@ void Driver::Frame() {
     const double before = CpuMilliseconds();
     app.Frame(length);
     costs.Add(CpuMilliseconds() - before);
+    Pathfinder::WaitForSearches();
 }
 
 void Driver::Wait(double seconds) {
