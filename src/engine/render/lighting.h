@@ -4,6 +4,7 @@
 namespace engine {
 
 /// One sun, and ambient light that goes from `ground` on faces that look down to `sky` on those that look up.
+/// The ground's is the brighter: it is the sunlit floor's warm bounce, and keeps walls from looking grey.
 struct Light {
     static void Describe(Type<Light>& type);
 
@@ -11,10 +12,10 @@ struct Light {
     /// What multiplies the colour of a face that nothing shades.
     Vec3 On(Vec3 normal) const;
 
-    Vec2 sunAngles{54, 78};  ///< The pitch and yaw of its rays.
-    Color sun{0.40f, 0.35f, 0.22f};
-    Color sky{0.69f, 0.72f, 0.83f};
-    Color ground{0.56f, 0.51f, 0.58f};
+    Vec2 sunAngles{54, 88};  ///< The pitch and yaw of its rays.
+    Color sun{0.43f, 0.38f, 0.18f};
+    Color sky{0.68f, 0.70f, 0.85f};
+    Color ground{0.98f, 0.90f, 0.80f};
 };
 
 /// Sets the light of the world for as long as it is active. The one enabled last holds.

@@ -82,7 +82,7 @@ in vec2 texel;
 out vec4 result;
 
 float SunAt(float x, float y) {
-    return textureLod(shadowMap, inShadowMap + vec3(vec2(x, y) * shadowBlur, 0.0), 0.0);
+    return texture(shadowMap, inShadowMap + vec3(vec2(x, y) * shadowBlur, 0.0));
 }
 
 void main() {
@@ -143,7 +143,7 @@ in vec2 at;
 out vec4 result;
 
 float Brightness(float x, float y) {
-    return dot(textureLod(picture, at + vec2(x, y) * pixel, 0.0).rgb, vec3(0.3, 0.55, 0.15));
+    return dot(texture(picture, at + vec2(x, y) * pixel).rgb, vec3(0.3, 0.55, 0.15));
 }
 
 void main() {
@@ -152,9 +152,9 @@ void main() {
     float falling = Brightness(0.5, -0.5) - Brightness(-0.5, 0.5);
     vec2 along = vec2(falling - rising, rising + falling);
     along = clamp(along / (min(abs(along.x), abs(along.y)) + 0.02), -3.0, 3.0) * 0.3 * pixel;
-    result = 0.5 * (textureLod(picture, at + along, 0.0) + textureLod(picture, at - along, 0.0));
+    result = 0.5 * (texture(picture, at + along) + texture(picture, at - along));
 #else
-    result = textureLod(picture, at, 0.0);
+    result = texture(picture, at);
 #endif
 }
 )";
