@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "engine/motion/animator.h"
 #include "engine/motion/tween.h"
 #include "engine/platform/log.h"
 #include "engine/platform/screen.h"
@@ -26,6 +27,38 @@ double CpuMilliseconds() {
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
     return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
 }
+
+/// Poses the animated joints for one picture and puts them back after it, since the driver's frames never pose them.
+class BorrowedPoses {
+public:
+    BorrowedPoses() {
+        for (const auto& root : engine::Scenes::Roots()) Note(*root);
+        engine::Animator::PoseAll();
+    }
+    BorrowedPoses(const BorrowedPoses&) = delete;
+
+    ~BorrowedPoses() {
+        for (const auto& [object, position, rotation, scale] : poses) {
+            if (object->LocalPosition() != position || object->LocalRotation() != rotation || object->LocalScale() != scale)
+                object->SetLocalPose(position, rotation, scale);
+        }
+    }
+
+private:
+    struct Pose {
+        engine::Ref<engine::SceneObject> object;
+        engine::Vec3 position;
+        engine::Quat rotation;
+        engine::Vec3 scale;
+    };
+
+    void Note(engine::SceneObject& object) {
+        poses.push_back({object, object.LocalPosition(), object.LocalRotation(), object.LocalScale()});
+        for (const auto& child : object.Children()) Note(*child);
+    }
+
+    std::vector<Pose> poses;
+};
 
 }  // namespace
 
@@ -93,6 +126,7 @@ void Driver::Key(std::string_view keys) {
 
 engine::FrameStats Driver::Shot(const std::filesystem::path& file) {
     if (!studio) studio = std::make_unique<Studio>();
+    const BorrowedPoses poses;
     engine::Pixels picture;
     const engine::FrameStats stats = studio->renderer.DrawTo(picture);
     engine::WritePng(picture, file);

@@ -18,7 +18,7 @@ TEST_F(Cameras, PointsRaysAndTheMatrixAgreeInBothProjections) {
     for (const bool orthographic : {true, false}) {
         camera.SetLens({.orthographic = orthographic, .orthographicSize = 50, .fieldOfView = 90});
         const Vec3 onScreen = camera.WorldToScreenPoint(point);
-        EXPECT_LT(Distance(onScreen, Vec3(224, 440, 50)), 0.01f) << onScreen.x << " " << onScreen.y << " " << onScreen.z << orthographic;
+        EXPECT_LT(Distance(onScreen, Vec3(224, 440, 50)), 0.01f);
         EXPECT_LT(Distance(camera.ScreenToWorldPoint(onScreen), point), 0.01f);
 
         const Ray ray = camera.ScreenPointToRay(onScreen);
