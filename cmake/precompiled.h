@@ -1,5 +1,5 @@
-// Library headers that nearly every file needs. The game's own headers stay out, so that changing one rebuilds only its
-// users.
+// What nearly every file includes: library headers and the engine's foundation. The game's own headers stay out, so
+// that changing one rebuilds only its users.
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -24,3 +24,10 @@
 #include <glm/ext/quaternion_float.hpp>
 #include <glm/geometric.hpp>
 #include <glm/mat4x4.hpp>
+
+#include "engine/data/content.h"
+#include "engine/data/type.h"
+#include "engine/motion/tween.h"
+#include "engine/platform/log.h"
+#include "engine/scene/guard.h"
+#include "engine/scene/scenes.h"

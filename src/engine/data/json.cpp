@@ -154,6 +154,12 @@ void Append(std::string& out, const Json& json) {
 
 }  // namespace
 
+Json::Json(const Json& other) = default;
+Json::Json(Json&& other) noexcept = default;
+Json& Json::operator=(const Json& other) = default;
+Json& Json::operator=(Json&& other) noexcept = default;
+Json::~Json() = default;
+
 Json::Json(float number) {
     const std::string digits = fmt::format("{}", number);
     double widened = 0;

@@ -35,6 +35,13 @@ public:
         int anchor = 0;  ///< For the content loader: the object that a path in this value starts from.
     };
 
+    // Out of line, because copying and freeing the variant is slow to compile.
+    Json(const Json& other);
+    Json(Json&& other) noexcept;
+    Json& operator=(const Json& other);
+    Json& operator=(Json&& other) noexcept;
+    ~Json();
+
     Json() = default;
     Json(std::nullptr_t) {}
     Json(bool flag) : value(flag) {}
