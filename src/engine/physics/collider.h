@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "engine/physics/collision.h"
 #include "engine/physics/volume.h"
 #include "engine/scene/component.h"
 

@@ -1,0 +1,186 @@
+#include "engine/physics/physics.h"
+#include "engine/physics/rigid_body.h"
+#include "support/engine_test.h"
+
+using namespace engine;
+using testing::ElementsAre;
+
+namespace {
+
+/// Notes its contact hooks, but not a stay that follows a stay.
+class Witness : public Component {
+public:
+    std::vector<std::string> seen;
+    Vec3 lastNormal;
+    bool destroysVisitors = false;
+
+private:
+    void Note(std::string what, const Collider& other) {
+        what += " " + other.Object().Name();
+        if (seen.empty() || seen.back() != what) seen.push_back(what);
+    }
+    void OnTriggerEnter(Collider& other) override {
+        Note("enter", other);
+        if (destroysVisitors) DestroyNow(other.Object());
+    }
+    void OnTriggerStay(Collider& other) override { Note("stay", other); }
+    void OnTriggerExit(Collider& other) override { Note("exit", other); }
+    void OnCollisionEnter(const Collision& collision) override {
+        Note("hit", *collision.collider);
+        lastNormal = collision.normal;
+    }
+    void OnCollisionExit(const Collision& collision) override { Note("part", *collision.collider); }
+};
+
+class Bodies : public EngineTest {
+protected:
+    Bodies() { Types().Add<Witness>(); }
+
+    void LoadOnFloor(const std::string& objects) {
+        LoadScene(R"([{ "name": "Floor", "layer": "Ground",
+                        "components": { "BoxCollider": { "size": [800, 4, 800], "center": [0, -2, 0] } } },)" +
+                  objects + "]");
+    }
+    RigidBody& Body(std::string_view path) { return Get<RigidBody>(path); }
+    Vec3 At(std::string_view path) { return Object(path).Position(); }
+};
+
+TEST_F(Bodies, RestOnTheCollidersOfTheirChildrenAndFallWhenTheSupportGoes) {
+    LoadOnFloor(R"({ "name": "Table", "layer": "Item", "position": [0, 6, 0], "components": { "RigidBody": {} }, "children": [
+        { "name": "Leg", "position": [-2, -1, 0], "repeat": { "count": 2, "step": [4, 0, 0] },
+          "components": { "BoxCollider": { "size": [1, 2, 3] } } },
+        { "name": "Aura", "components": { "SphereCollider": { "radius": 9, "isTrigger": true } } }] })");
+    Wait(5);
+    EXPECT_NEAR(At("Table").y, 2, 0.05);
+    EXPECT_LT(Distance(Body("Table").WorldCenterOfMass(), At("Table") - Up), 0.01f);
+
+    Object("Floor").SetActive(false);
+    Wait(0.5);
+    EXPECT_LT(At("Table").y, 0);
+}
+
+TEST_F(Bodies, BumpOnlyIntoTheLayersThatTheyMeet) {
+    LoadOnFloor(R"(
+        { "name": "Lid", "layer": "Player", "position": [0, 3, 0], "components": { "BoxCollider": { "size": [20, 2, 20] } } },
+        { "name": "Tyre", "layer": "Item", "position": [-3, 8, 0], "components": { "RigidBody": {}, "SphereCollider": {} } },
+        { "name": "Ball", "layer": "Ball", "position": [3, 8, 0], "components": { "RigidBody": {}, "SphereCollider": {} } })");
+    Wait(2);
+    EXPECT_NEAR(At("Tyre").y, 0.5, 0.05);
+    EXPECT_NEAR(At("Ball").y, 4.5, 0.05);
+}
+
+TEST_F(Bodies, AnswerToForcesByMassAndLeverage) {
+    LoadScene(R"([{ "name": "Plank", "components": { "RigidBody": { "mass": 2, "useGravity": false, "freezePosition": "X" },
+                                                   "BoxCollider": { "size": [4, 1, 1] } } }])");
+    RigidBody& plank = Body("Plank");
+    plank.AddForceAtPosition({120, 120, 0}, {2, 0, 0});
+    Frames(3);
+    EXPECT_LT(Distance(plank.Velocity(), Up), 1e-3f) << "one step of the force, and none along the frozen axis";
+    EXPECT_GT(plank.PointVelocity({2, 0, 0}).y, 3);
+    EXPECT_LT(plank.PointVelocity({-2, 0, 0}).y, 0);
+
+    plank.SetVelocity(Zero);
+    plank.AddExplosionVelocity(10, plank.WorldCenterOfMass() - Forward * 2.f, 4);
+    EXPECT_LT(Distance(plank.Velocity(), Forward * 5.f), 1e-3f);
+}
+
+TEST_F(Bodies, AreSlowedByDragAndFrictionAndBounce) {
+    LoadOnFloor(R"(
+        { "name": "Ice", "layer": "Item", "position": [0, 0.5, 0], "components": { "RigidBody": {}, "BoxCollider": { "friction": 0 } } },
+        { "name": "Wood", "layer": "Item", "position": [0, 0.5, 5], "components": { "RigidBody": {}, "BoxCollider": {} } },
+        { "name": "Feather", "position": [0, 9, 10], "components": { "RigidBody": { "drag": 1, "useGravity": false } } },
+        { "name": "Ball", "layer": "Ball", "position": [0, 10, 15], "components": { "RigidBody": {}, "SphereCollider": { "bounce": 0.8 } } })");
+    for (const char* name : {"Ice", "Wood", "Feather"}) Body(name).SetVelocity(Right * 10.f);
+    Wait(1);
+    EXPECT_NEAR(Body("Ice").Velocity().x, 10, 0.1);
+    EXPECT_NEAR(Body("Wood").Velocity().x, 0, 0.1);
+    EXPECT_NEAR(Body("Feather").Velocity().x, 10 / std::numbers::e, 0.1);
+    EXPECT_GT(Body("Ball").Velocity().y, 5);
+}
+
+TEST_F(Bodies, AMoveReadsBackAtOnceAndReachesTheObjectWithTheStep) {
+    LoadScene(R"([{ "name": "Pawn", "components": { "RigidBody": { "useGravity": false, "freezeRotation": "All" }, "CapsuleCollider": {} } }])");
+    Frames();
+    Body("Pawn").MoveRotation(Euler(0, 90, 0));
+    Object("Pawn").SetPosition({30, 0, 0});
+    EXPECT_NEAR(EulerAngles(Body("Pawn").Rotation()).y, 90, 0.01);
+    EXPECT_EQ(Object("Pawn").EulerAngles().y, 0);
+    Frames();
+    EXPECT_NEAR(Object("Pawn").EulerAngles().y, 90, 0.01);
+    EXPECT_EQ(At("Pawn"), Vec3(30, 0, 0));
+    EXPECT_LT(Distance(Object("Pawn").DrawPosition(), At("Pawn")), 1e-3f) << "a teleport is not smeared over a step";
+}
+
+TEST_F(Bodies, AKinematicBodyPushesOthersAndIsDrawnBetweenItsSteps) {
+    LoadOnFloor(R"(
+        { "name": "Car", "layer": "Car", "position": [0, 1, 0], "components": { "RigidBody": { "isKinematic": true }, "BoxCollider": { "size": 2 } } },
+        { "name": "Ball", "layer": "Ball", "position": [4, 1, 0], "components": { "RigidBody": {}, "SphereCollider": { "radius": 1 } } })");
+    Wait(3);
+    Body("Car").AddVelocity(Up * 50.f);
+    for (int step = 1; step <= 40; ++step) {
+        Body("Car").MovePosition({0.25f * static_cast<float>(step), 1, 0});
+        Frames();
+    }
+    EXPECT_EQ(At("Car"), Vec3(10, 1, 0));
+    EXPECT_GT(At("Ball").x, 11.5);
+
+    runtime.Frame(FrameLength / 2);
+    EXPECT_NEAR(Object("Car").DrawPosition().x, 9.875, 0.01);
+    Frames(2);
+    EXPECT_EQ(Object("Car").DrawPosition(), At("Car"));
+}
+
+TEST_F(Bodies, StackedAndCarriedItemsAreNotSimulated) {
+    LoadOnFloor(R"({ "name": "Pile", "children": [
+        { "name": "Note", "layer": "Item", "position": [0, 5, 0], "repeat": { "count": 200, "step": [0, 1, 0] },
+          "components": { "RigidBody": {}, "BoxCollider": {} } }] })");
+    Frames();
+    for (const Ref<SceneObject>& note : Object("Pile").Children()) {
+        note->GetComponent<RigidBody>()->SetKinematic(true);
+        const Ref<Collider> collider = note->GetComponent<Collider>();
+        note->SiblingIndex() % 2 == 0 ? collider->SetTrigger(true) : collider->SetEnabled(false);
+    }
+    Frames(2);
+    Object("Pile").SetPosition({10, 0, 0});
+    Frames();
+    EXPECT_EQ(Physics::SteppedBodyCount(), 0);
+
+    SceneObject& dropped = Object("Pile").Child(1);
+    dropped.GetComponent<Collider>()->SetEnabled(true);
+    dropped.GetComponent<RigidBody>()->SetKinematic(false);
+    Wait(2);
+    EXPECT_LT(Distance(dropped.Position(), {10, 0.5f, 0}), 0.2f);
+}
+
+TEST_F(Bodies, TriggersTellBothSidesAndIgnoreScenery) {
+    LoadScene(R"([
+        { "name": "Zone", "layer": "Zone", "position": [5, 0, 0], "components": { "BoxCollider": { "size": 2, "isTrigger": true }, "Witness": {} } },
+        { "name": "Statue", "layer": "Pawn", "position": [5, 0, 0], "components": { "BoxCollider": {} } },
+        { "name": "Pawn", "layer": "Pawn", "components": { "RigidBody": { "useGravity": false }, "Witness": {} },
+          "children": [{ "name": "Skin", "components": { "CapsuleCollider": {} } }] }])");
+    Body("Pawn").SetVelocity(Right * 10.f);
+    Wait(1);
+    EXPECT_THAT(Get<Witness>("Zone").seen, ElementsAre("enter Skin", "stay Skin", "exit Skin"));
+    EXPECT_THAT(Get<Witness>("Pawn").seen, ElementsAre("enter Zone", "stay Zone", "exit Zone"));
+
+    Get<Witness>("Zone").seen.clear();
+    Get<Witness>("Zone").destroysVisitors = true;
+    Body("Pawn").SetVelocity(Right * -10.f);
+    Wait(1);
+    EXPECT_THAT(Get<Witness>("Zone").seen, ElementsAre("enter Skin"));
+}
+
+TEST_F(Bodies, CollisionsNameTheColliderThatWasHit) {
+    LoadScene(R"([
+        { "name": "Car", "components": { "RigidBody": { "isKinematic": true } }, "children": [
+            { "name": "Bonnet", "position": [-5, 0, 0], "components": { "BoxCollider": { "size": 2 } } },
+            { "name": "Boot", "position": [5, 0, 0], "components": { "BoxCollider": { "size": 2 } } }] },
+        { "name": "Ball", "position": [5, 4, 0], "components": { "RigidBody": {}, "SphereCollider": {}, "Witness": {} } }])");
+    Wait(1);
+    EXPECT_GT(Get<Witness>("Ball").lastNormal.y, 0.99);
+    Body("Ball").AddVelocity(Up * 20.f);
+    Wait(0.3);
+    EXPECT_THAT(Get<Witness>("Ball").seen, ElementsAre("hit Boot", "part Boot"));
+}
+
+}  // namespace
