@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
+#include "engine/data/content.h"
 #include "engine/data/type.h"
 #include "engine/engine.h"
 #include "engine/physics/physics.h"
@@ -90,7 +91,8 @@ void WalkersFrame(benchmark::State& state) {
         Place("Obstacle", ObstaclePosition(i)).AddComponent<BoxCollider>().SetSize(ObstacleSize);
     }
     for (int i = 0; i < Walkers; ++i) {
-        Walker& walker = Instantiate(Content::Template("walker"), {.position = WalkerPosition(i)})->AddComponent<Walker>();
+        Walker& walker =
+            Instantiate(Content::Template("walker"), {.position = WalkerPosition(i)})->AddComponent<Walker>();
         walker.index = i;
         walker.body = walker.GetComponent<RigidBody>();
         walker.body->SetCenterOfMass(Zero);
@@ -114,7 +116,7 @@ public:
 
     void Frame() {
         ++frame;
-        for (int i = 0; btRigidBody* walker : walkers) {
+        for (int i = 0; btRigidBody * walker : walkers) {
             walker->setLinearVelocity(ToBullet(WalkVelocity(i++, frame, walker->getLinearVelocity().y())));
             walker->activate();
             probe.getWorldTransform().setOrigin(walker->getCenterOfMassPosition() - btVector3(0, 2.5f, 0));
