@@ -12,10 +12,10 @@ struct Light {
     /// What multiplies the colour of a face that nothing shades.
     Vec3 On(Vec3 normal) const;
 
-    Vec2 sunAngles{54, 88};  ///< The pitch and yaw of its rays.
+    Vec2 sunAngles{54, 70};  ///< The pitch and yaw of its rays.
     Color sun{0.43f, 0.38f, 0.18f};
     Color sky{0.68f, 0.70f, 0.85f};
-    Color ground{0.98f, 0.90f, 0.80f};
+    Color ground{0.86f, 0.78f, 0.72f};
 };
 
 /// Sets the light of the world for as long as it is active. The one enabled last holds.

@@ -1,0 +1,166 @@
+#include <csignal>
+#include <cstring>
+#include <fstream>
+#include <thread>
+
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "support/temp_folder.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+std::string Contents(const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+bool Eventually(const std::function<bool()>& condition) {
+    for (const auto end = std::chrono::steady_clock::now() + 60s; std::chrono::steady_clock::now() < end;) {
+        if (condition()) return true;
+        std::this_thread::sleep_for(50ms);
+    }
+    return false;
+}
+
+/// A program with its output in a file, which does not outlive the test.
+class Process {
+public:
+    Process(std::vector<std::string> words, std::filesystem::path outputFile) : output(std::move(outputFile)) {
+        std::vector<char*> arguments;
+        for (std::string& word : words) arguments.push_back(word.data());
+        arguments.push_back(nullptr);
+        const int file = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        id = fork();
+        if (id == 0) {
+            dup2(file, STDOUT_FILENO);
+            dup2(file, STDERR_FILENO);
+            execvp(arguments[0], arguments.data());
+            _exit(127);
+        }
+        close(file);
+    }
+    Process(const Process&) = delete;
+    ~Process() { Stop(); }
+
+    /// Its exit status; -1 when a signal ended it or it had to be killed.
+    int Wait() {
+        if (id > 0 && !Eventually([&] { return waitpid(id, &status, WNOHANG) == id; })) {
+            kill(id, SIGKILL);
+            waitpid(id, &status, 0);
+        }
+        id = 0;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    int Stop() {
+        if (id > 0) kill(id, SIGTERM);
+        return Wait();
+    }
+    std::string Output() const { return Contents(output); }
+
+private:
+    std::filesystem::path output;
+    pid_t id = 0;
+    int status = 0;
+};
+
+/// The real `garage` on an X server of its own, whose screen is a file.
+class RealWindow : public testing::Test {
+protected:
+    /// `settings` are for `env`.
+    Process Garage(std::vector<std::string> settings) {
+        const auto program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "garage";
+        std::vector<std::string> words{"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER",
+                                       "XDG_RUNTIME_DIR=" + folder.Path().string(), "ALSOFT_DRIVERS=null"};
+        words.insert(words.end(), settings.begin(), settings.end());
+        words.insert(words.end(), {program, "--data-dir", folder / "data", "--content", folder / "content", "--size", "300x400"});
+        return {words, folder / "garage.log"};
+    }
+
+    void StartServer() {
+        server.emplace(std::vector<std::string>{"Xvfb", "-displayfd", "1", "-screen", "0", "500x600x24", "-nolisten", "tcp",
+                                                "-fbdir", folder.Path()},
+                       folder / "server.log");
+        ASSERT_TRUE(Eventually([&] {
+            std::istringstream lines(server->Output());
+            for (std::string line; std::getline(lines, line) && !lines.eof();) {
+                if (!line.empty() && std::ranges::all_of(line, isdigit)) display = "DISPLAY=:" + line;
+            }
+            return !display.empty();
+        })) << server->Output();
+    }
+
+    void WriteBootScene(std::string_view text) {
+        const auto shipped = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content";
+        std::filesystem::copy(std::filesystem::canonical(shipped), folder / "content", std::filesystem::copy_options::recursive);
+        std::ofstream(folder / "content/scenes/boot.jsonc") << text;
+    }
+
+    void Xdotool(std::vector<std::string> words) {
+        words.insert(words.begin(), {"env", display, "xdotool"});
+        Process tool(words, folder / "xdotool.log");
+        ASSERT_EQ(tool.Wait(), 0) << tool.Output();
+    }
+
+    /// Whether the pixel, counted from the top left of the screen, comes to be 0xRRGGBB.
+    bool Shows(int x, int y, std::uint32_t color) {
+        // The big-endian words of the dump's header, after which come a colour table and the rows.
+        constexpr int HeaderSize = 0, BytesPerRow = 12, ColorCount = 19, BytesPerColor = 12;
+        return Eventually([&] {
+            const std::string dump = Contents(folder / "Xvfb_screen0");
+            const auto wordAt = [&](std::size_t offset) {
+                std::uint32_t word = 0;
+                std::memcpy(&word, &dump.at(offset), sizeof word);
+                return word;
+            };
+            const auto field = [&](int index) { return ntohl(wordAt(index * 4)); };
+            return (wordAt(field(HeaderSize) + field(ColorCount) * BytesPerColor + y * field(BytesPerRow) + x * 4) & 0xFFFFFF) == color;
+        });
+    }
+
+    TempFolder folder;
+    std::optional<Process> server;
+    std::string display;
+};
+
+TEST_F(RealWindow, AClickReachesTheButtonUnderItAndASignalClosesTheGameCleanly) {
+    WriteBootScene(R"({ "objects": [
+        { "name": "Camera", "components": { "Camera": { "background": "#0000FF" } } },
+        { "name": "Lamp", "active": false, "position": [0, 0, 50], "components": { "MeshRenderer": {
+            "model": { "shapes": [{ "box": 20, "glow": true, "color": "#00FF00" }] } } } },
+        { "name": "Canvas", "components": { "Canvas": {} }, "children": [
+            { "name": "Switch", "components": {
+                "RectTransform": { "anchor": "BottomLeft", "size": [400, 400] }, "Image": { "color": "#FF0000" },
+                "Button": { "onClick": [{ "target": "/Lamp", "call": "SetActive", "with": true }] } } } ] } ] })");
+    ASSERT_NO_FATAL_FAILURE(StartServer());
+    Process game = Garage({display});
+
+    // The window is centred: it spans 100 to 400 across and 100 to 500 down.
+    ASSERT_TRUE(Shows(115, 485, 0xFF0000)) << game.Output();
+    ASSERT_TRUE(Shows(250, 300, 0x0000FF));
+    Xdotool({"mousemove", "115", "485", "click", "1"});
+    EXPECT_TRUE(Shows(250, 300, 0x00FF00)) << game.Output();
+
+    Xdotool({"search", "--name", "Garage", "windowsize", "400", "500"});
+    EXPECT_TRUE(Shows(490, 110, 0x0000FF)) << "the picture fills a resized window";
+    EXPECT_EQ(game.Stop(), 0) << game.Output();
+}
+
+TEST_F(RealWindow, WithoutADisplayOrGlTheGameSaysSoInOneLine) {
+    Process blind = Garage({});
+    EXPECT_EQ(blind.Wait(), 1);
+    EXPECT_THAT(blind.Output(), testing::MatchesRegex("garage: [^\n]*no display[^\n]*\n"));
+
+    ASSERT_NO_FATAL_FAILURE(StartServer());
+    Process bare = Garage({display, "SDL_VIDEO_GL_DRIVER=/none", "SDL_VIDEO_EGL_DRIVER=/none"});
+    EXPECT_EQ(bare.Wait(), 1);
+    EXPECT_THAT(bare.Output(), testing::MatchesRegex("garage: [^\n]*OpenGL ES 3[^\n]*\n"));
+}
+
+}  // namespace
