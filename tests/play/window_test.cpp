@@ -83,9 +83,11 @@ protected:
         return {words, folder / "garage.log"};
     }
 
-    void StartServer() {
+    enum class Glx { On, Off };
+
+    void StartServer(Glx glx) {
         server.emplace(std::vector<std::string>{"Xvfb", "-displayfd", "1", "-screen", "0", "500x600x24", "-nolisten", "tcp",
-                                                "-fbdir", folder.Path()},
+                                                "-fbdir", folder.Path(), glx == Glx::On ? "+extension" : "-extension", "GLX"},
                        folder / "server.log");
         ASSERT_TRUE(Eventually([&] {
             std::istringstream lines(server->Output());
@@ -138,7 +140,7 @@ TEST_F(RealWindow, AClickReachesTheButtonUnderItAndASignalClosesTheGameCleanly) 
             { "name": "Switch", "components": {
                 "RectTransform": { "anchor": "BottomLeft", "size": [400, 400] }, "Image": { "color": "#FF0000" },
                 "Button": { "onClick": [{ "target": "/Lamp", "call": "SetActive", "with": true }] } } } ] } ] })");
-    ASSERT_NO_FATAL_FAILURE(StartServer());
+    ASSERT_NO_FATAL_FAILURE(StartServer(Glx::On));
     Process game = Garage({display});
 
     // The window is centred: it spans 100 to 400 across and 100 to 500 down.
@@ -157,8 +159,8 @@ TEST_F(RealWindow, WithoutADisplayOrGlTheGameSaysSoInOneLine) {
     EXPECT_EQ(blind.Wait(), 1);
     EXPECT_THAT(blind.Output(), testing::MatchesRegex("garage: [^\n]*no display[^\n]*\n"));
 
-    ASSERT_NO_FATAL_FAILURE(StartServer());
-    Process bare = Garage({display, "SDL_VIDEO_GL_DRIVER=/none", "SDL_VIDEO_EGL_DRIVER=/none"});
+    ASSERT_NO_FATAL_FAILURE(StartServer(Glx::Off));
+    Process bare = Garage({display, "__EGL_VENDOR_LIBRARY_FILENAMES=/none"});
     EXPECT_EQ(bare.Wait(), 1);
     EXPECT_THAT(bare.Output(), testing::MatchesRegex("garage: [^\n]*OpenGL ES 3[^\n]*\n"));
 }

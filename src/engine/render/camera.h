@@ -8,9 +8,10 @@ class RenderTexture;
 struct Lens {
     static void Describe(Type<Lens>& type);
 
-    bool orthographic = true;
     float orthographicSize = 30;  ///< Half the height of the view, in units.
     float fieldOfView = 40;       ///< Degrees from the bottom of the view to the top, when not orthographic.
+    /// Keep it last: Clang 19 has been seen to corrupt a constant float that shares a register with a leading bool.
+    bool orthographic = true;
 };
 
 /// Looks along its object's forward. Screen points are pixels from the bottom left and viewport points run from 0 to 1;

@@ -11,9 +11,8 @@ PerRun<std::vector<Ref<RigCamera>>> rigCameras;
 CameraShot Mix(const CameraShot& from, const CameraShot& to, float weight) {
     return {LerpUnclamped(from.position, to.position, weight),
             SlerpUnclamped(from.rotation, to.rotation, weight),
-            {(weight < 0.5f ? from : to).lens.orthographic,
-             LerpUnclamped(from.lens.orthographicSize, to.lens.orthographicSize, weight),
-             LerpUnclamped(from.lens.fieldOfView, to.lens.fieldOfView, weight)}};
+            {             LerpUnclamped(from.lens.orthographicSize, to.lens.orthographicSize, weight),
+             LerpUnclamped(from.lens.fieldOfView, to.lens.fieldOfView, weight), (weight < 0.5f ? from : to).lens.orthographic}};
 }
 
 }  // namespace

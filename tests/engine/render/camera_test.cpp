@@ -16,7 +16,7 @@ TEST_F(Cameras, PointsRaysAndTheMatrixAgreeInBothProjections) {
     const Vec3 point = camera.Object().TransformPoint({3, 5, 50});
 
     for (const bool orthographic : {true, false}) {
-        camera.SetLens({.orthographic = orthographic, .orthographicSize = 50, .fieldOfView = 90});
+        camera.SetLens({.orthographicSize = 50, .fieldOfView = 90, .orthographic = orthographic});
         const Vec3 onScreen = camera.WorldToScreenPoint(point);
         EXPECT_LT(Distance(onScreen, Vec3(224, 440, 50)), 0.01f);
         EXPECT_LT(Distance(camera.ScreenToWorldPoint(onScreen), point), 0.01f);
