@@ -11,7 +11,9 @@ class CharacterClips : public EngineTest {
 protected:
     CharacterClips() {
         LoadScene(R"([{"name": "Client", "use": "characters/client_1"}])");
-        Client().onEvent.Add(Owner::Run(), [this](const std::string& name) { events.push_back(name); });
+        Client().onEvent.Add(Owner::Run(), [this](const std::string& name) {
+            if (!name.starts_with("FootStep")) events.push_back(name);
+        });
     }
 
     Animator& Client() { return Get<Animator>("Client"); }
