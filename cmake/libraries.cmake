@@ -11,3 +11,7 @@ pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(OpenAL REQUIRED IMPORTED_TARGET openal)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf)
 pkg_check_modules(Stb REQUIRED IMPORTED_TARGET stb)
+find_file(GARAGE_TEXT_FONT Quicksand-Bold.ttf REQUIRED
+    PATHS ${CMAKE_SYSTEM_PREFIX_PATH} PATH_SUFFIXES share/fonts/truetype/quicksand share/fonts/TTF)
+find_file(GARAGE_EMOJI_FONT NotoColorEmoji.ttf REQUIRED
+    PATHS ${CMAKE_SYSTEM_PREFIX_PATH} PATH_SUFFIXES share/fonts/truetype/noto share/fonts/noto)

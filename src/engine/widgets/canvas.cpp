@@ -1,0 +1,54 @@
+#include "engine/widgets/canvas.h"
+
+#include "engine/data/type.h"
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "engine/widgets/layout.h"
+
+namespace engine {
+namespace {
+
+PerRun<std::vector<Ref<Canvas>>> activeCanvases;
+
+}  // namespace
+
+void Canvas::Describe(Type<Canvas>& type) {
+    type.Field("space", &Canvas::space)
+        .Field("order", &Canvas::order)
+        .Field("referenceResolution", &Canvas::referenceResolution);
+}
+
+std::span<const Ref<Canvas>> Canvas::All() {
+    return *activeCanvases;
+}
+
+void Canvas::OnEnterWorld() {
+    activeCanvases->emplace_back(this);
+    InvalidateLayout();
+}
+
+void Canvas::OnLeaveWorld() {
+    std::erase(*activeCanvases, Ref<Canvas>(this));
+}
+
+float Canvas::ScaleFactor() const {
+    const Vec2 fit = Screen::Size() / referenceResolution;
+    return std::min(fit.x, fit.y);
+}
+
+Ref<Camera> Canvas::WorldCamera() const {
+    return worldCamera ? worldCamera : Camera::Main();
+}
+
+void Canvas::UpdateLayout() {
+    const bool onScreen = space == Space::Screen;
+    if (!layoutStale && (!onScreen || laidOutScreen == Screen::Size())) return;
+    layoutStale = false;
+    laidOutScreen = Screen::Size();
+
+    if (onScreen) Object().SetLocalPose({Screen::Size() / 2.f, 0}, NoRotation, Vec3(ScaleFactor()));
+    widgets::Layout::Resize(Object(),
+                            onScreen ? Screen::Size() / ScaleFactor() : widgets::Layout::Measure(Object(), {}));
+}
+
+}  // namespace engine

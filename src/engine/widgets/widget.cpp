@@ -1,0 +1,19 @@
+#include "engine/widgets/widget.h"
+
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/layout.h"
+
+namespace engine {
+
+Vec2 Widget::Size() const {
+    const Ref<Canvas> canvas = Object().GetComponentInParent<Canvas>();
+    if (!canvas || !Object().IsActive()) return widgets::Layout::Estimate(Object());
+    canvas->UpdateLayout();
+    return placedSize;
+}
+
+void Widget::RequestLayout() const {
+    if (const Ref<Canvas> canvas = Object().GetComponentInParent<Canvas>()) canvas->InvalidateLayout();
+}
+
+}  // namespace engine
