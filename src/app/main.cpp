@@ -6,6 +6,7 @@
 #include "app/options.h"
 #include "engine/audio/audio.h"
 #include "engine/platform/vibrator.h"
+#include "engine/widgets/widget_renderer.h"
 #include "engine/platform/window.h"
 #include "engine/render/frame_renderer.h"
 
@@ -14,7 +15,8 @@ namespace {
 void Play(const App::Settings& settings) {
     engine::Window window("Garage", settings.width, settings.height);
     App app(settings);
-    engine::FrameRenderer renderer;
+    engine::WidgetRenderer widgets;
+    engine::FrameRenderer renderer{&widgets};
     engine::Audio::OpenSpeakers();
     const auto vibrator = engine::MakeControllerVibrator();
     const engine::Vibrator::Plug haptics(*vibrator);

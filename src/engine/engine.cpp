@@ -10,6 +10,7 @@
 #include "engine/scene/routines.h"
 #include "engine/scene/scenes.h"
 #include "engine/types.h"
+#include "engine/widgets/pointer.h"
 
 namespace engine {
 
@@ -27,6 +28,7 @@ void Engine::Frame(double realSeconds, const std::function<void()>& draw) {
     Time::BeginFrame(realSeconds);
     Input::BeginFrame();
     Scenes::CarryOutRequests();
+    Pointer::Update();
 
     while (Time::NextPhysicsStep()) StepPhysics();
 

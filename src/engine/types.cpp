@@ -5,6 +5,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/data/content_tables.h"
 #include "engine/data/type.h"
+#include "engine/widgets/types.h"
 #include "engine/motion/animator_controller.h"
 #include "engine/motion/spline.h"
 #include "engine/physics/collider.h"
@@ -21,6 +22,7 @@
 namespace engine {
 
 void RegisterEngineTypes(TypeRegistry& types) {
+    RegisterWidgetTypes(types);
     types.Add<Palette>();
     types.Add<AnimationClip>();
     types.Add<AnimatorController>();

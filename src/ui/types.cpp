@@ -1,7 +1,40 @@
 #include "ui/types.h"
 
 #include "engine/data/type.h"
+#include "ui/camera/camera_focus_transition_listener.h"
+#include "ui/camera/camera_manager.h"
+#include "ui/camera/player_triggers.h"
+#include "ui/displays/currency_counter.h"
+#include "ui/displays/generic_loading_ui.h"
+#include "ui/displays/pickup_pop_ui.h"
+#include "ui/displays/popup.h"
+#include "ui/displays/tachometer.h"
+#include "ui/displays/time_interact_ui.h"
+#include "ui/screens/debug_popup.h"
+#include "ui/screens/game_ui.h"
+#include "ui/screens/gameplay_race_screen.h"
+#include "ui/screens/gameplay_screen.h"
+#include "ui/screens/pop_up_screen.h"
 
-void RegisterUITypes([[maybe_unused]] engine::TypeRegistry& types) {
-    // The types that content can name.
+void RegisterUITypes(engine::TypeRegistry& types) {
+    types.Add<ActionTrigger>();
+    types.Add<CameraFocusTransitionListener>();
+    types.Add<CameraManager>();
+    types.Add<CameraSwitchTrigger>();
+
+    types.Add<CurrencyCounter>();
+    types.Add<GenericLoadingUI>();
+    types.Add<PickupPopUI>();
+    types.Add<Popup>();
+    types.Add<Tachometer>();
+    types.Add<TimeInteractUI>();
+
+    types.Add<CutsceneScreen>();
+    types.Add<GameplayRaceScreen>();
+    types.Add<GameplayScreen>();
+    types.Add<GameScreen>();
+    types.Add<GameUI>();
+    types.Add<PauseScreen>();
+    types.Add<PopUpScreen>();
+    types.Add<UI::Screens::DebugPopup>();
 }

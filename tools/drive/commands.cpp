@@ -3,6 +3,7 @@
 
 #include "drive/driver.h"
 #include "engine/data/codec.h"
+#include "engine/widgets/inspection.h"
 
 using engine::Json;
 
@@ -63,6 +64,13 @@ Json Get(const engine::SceneObject& object, const std::string& type) {
     throw DriveError(object.Path() + " has no " + type);
 }
 
+Json Texts() {
+    Json::Array texts;
+    for (const auto& text : engine::widgets::ShownTexts())
+        texts.emplace_back(Json::Object{{"path", text->Object().Path()}, {"text", text->Content()}});
+    return Json::Object{{"texts", std::move(texts)}};
+}
+
 Json Shot(Driver& driver, const std::string& file) {
     const auto [drawCalls, triangles] = driver.Shot(file);
     return Json::Object{{"drawCalls", drawCalls}, {"triangles", triangles}};
@@ -97,6 +105,8 @@ const std::vector<Command>& Commands() {
         {"wait S", [](Driver& driver, Arguments words) { driver.Wait(Duration(words[0])); }},
         {"touch down|move|up X Y",
          [](Driver& driver, Arguments words) { driver.Touch(Phase(words[0]), {Number(words[1]), Number(words[2])}); }},
+        {"tap PATH", [](Driver& driver, Arguments words) { driver.Tap(words[0]); }},
+        {"texts", [](Driver&, Arguments) { return Texts(); }},
         {"key NAME", [](Driver& driver, Arguments words) { driver.Key(words[0]); }},
         {"pause", [](Driver& driver, Arguments) { driver.Pause(); }},
         {"resume", [](Driver& driver, Arguments) { driver.Resume(); }},

@@ -3,6 +3,9 @@
 #include <ctime>
 
 #include "engine/motion/animator.h"
+#include "engine/widgets/inspection.h"
+#include "engine/widgets/pointer.h"
+#include "engine/widgets/widget_renderer.h"
 #include "engine/motion/tween.h"
 #include "engine/platform/log.h"
 #include "engine/platform/screen.h"
@@ -64,7 +67,8 @@ private:
 
 struct Driver::Studio {
     engine::GlSurface surface;
-    engine::FrameRenderer renderer;
+    engine::WidgetRenderer widgets;
+    engine::FrameRenderer renderer{&widgets};
 };
 
 Driver::Driver(const Settings& settings)
@@ -113,6 +117,19 @@ double Driver::Ready() {
 void Driver::Touch(engine::TouchPhase phase, engine::Vec2 position) {
     engine::Input::ReportTouch(0, phase, position);
     Frame();
+}
+
+void Driver::Tap(std::string_view path) {
+    const engine::SceneObject& target = Object(path);
+    const std::optional<engine::Vec2> center = engine::widgets::ShownCenterOf(target);
+    if (!center) throw DriveError(target.Path() + " is hidden or off the screen");
+    const engine::Ref<engine::Widget> hit = engine::Pointer::WidgetAt(*center);
+    if (!hit) throw DriveError(target.Path() + " takes no touches");
+    if (!hit->Object().IsChildOf(target) && !target.IsChildOf(hit->Object()))
+        throw DriveError(target.Path() + " is covered by " + hit->Object().Path());
+
+    Touch(engine::TouchPhase::Began, *center);
+    Touch(engine::TouchPhase::Ended, *center);
 }
 
 void Driver::Key(std::string_view keys) {

@@ -48,6 +48,8 @@ public:
     double Ready();
     /// Runs one frame.
     void Touch(engine::TouchPhase phase, engine::Vec2 position);
+    /// Presses the middle of a widget and lets go, in two frames. Throws when a player could not reach it there.
+    void Tap(std::string_view path);
     /// Holds keys such as "shift+r" for one frame.
     void Key(std::string_view keys);
     void Pause();

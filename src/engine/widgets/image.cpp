@@ -81,7 +81,7 @@ void Image::DrawPanel(widgets::Painter& painter) const {
     if (fill == Fill::Bar) box.max.x = Lerp(std::min(box.min.x + 2 * radius, box.max.x), box.max.x, fillAmount);
     // Filling pixels is the dear part of drawing, so the layers below an opaque face leave out their middles.
     const bool covered = painter.IsOpaque(color * gradient) && ring == 0;
-    const Color fade = White.WithAlpha(color.a);
+    const auto fade = White.WithAlpha(color.a);
 
     if (shadow > 0) {
         painter.DrawPanel({.box = box.Moved({0, -shadow / 2}),

@@ -28,7 +28,7 @@ std::vector<Ref<Text>> ShownTexts() {
         Text* text = dynamic_cast<Text*>(&widget);
         if (!text || text->Content().empty() || text->Alpha() <= 0) return;
         const Vec2 half = text->PlacedSize() / 2.f;
-        for (const Vec2 side : {Vec2(0, 0), Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1)}) {
+        for (const Vec2& side : {Vec2(0, 0), Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1)}) {
             if (Shows(frame, half * side)) return texts.push_back(text);
         }
     });

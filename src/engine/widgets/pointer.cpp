@@ -48,7 +48,7 @@ public:
     int FingerId() const { return fingerId; }
 
     void Follow(Vec2 pixel) {
-        const std::optional<Vec2> point = PointInDragged(pixel);
+        const std::optional<Vec2> point = dragged ? LocalPoint(*dragged, pixel) : std::nullopt;
         if (!point) return;
         if (!dragging) {
             const bool travelled = Distance(pixel, start) > DragThreshold * float(Screen::Width());
@@ -70,16 +70,6 @@ public:
     }
 
 private:
-    std::optional<Vec2> PointInDragged(Vec2 pixel) const {
-        const Ref<Canvas> canvas = dragged ? dragged->GetComponentInParent<Canvas>() : nullptr;
-        if (!canvas) return {};
-        std::optional<Vec2> point;
-        widgets::Visit(*canvas, [&](const Widget& widget, const widgets::Frame& frame) {
-            if (&widget.Object() == dragged.Get()) point = frame.PointAt(pixel);
-        });
-        return point;
-    }
-
     int fingerId;
     Vec2 start;
     Ref<SceneObject> pressed;
@@ -101,6 +91,16 @@ Ref<Widget> WidgetAt(Vec2 pixel) {
         if (beyond.x <= 0 && beyond.y <= 0) frontmost = widget;
     });
     return frontmost;
+}
+
+std::optional<Vec2> LocalPoint(const SceneObject& object, Vec2 pixel) {
+    const Ref<Canvas> canvas = object.GetComponentInParent<Canvas>();
+    if (!canvas) return {};
+    std::optional<Vec2> point;
+    widgets::Visit(*canvas, [&](const Widget& widget, const widgets::Frame& frame) {
+        if (&widget.Object() == &object) point = frame.PointAt(pixel);
+    });
+    return point;
 }
 
 bool IsOverInterface(int fingerId) {

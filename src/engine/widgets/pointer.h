@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include "engine/widgets/widget.h"
 
 namespace engine {
@@ -35,6 +37,8 @@ namespace Pointer {
 
 /// The frontmost widget that catches touches at that pixel.
 Ref<Widget> WidgetAt(Vec2 pixel);
+/// The point of a widget's object, in its own space, that lies under a pixel. None when it is not shown.
+std::optional<Vec2> LocalPoint(const SceneObject& object, Vec2 pixel);
 /// False for a finger that is not on the screen in this frame.
 bool IsOverInterface(int fingerId);
 

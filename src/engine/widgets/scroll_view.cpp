@@ -15,7 +15,7 @@ constexpr float OverscrollShare = 0.35f;  ///< How much of a pull past the end i
 constexpr float FlingSeconds = 0.2f;     ///< How far ahead a snapping list looks for the panel to stop at.
 
 float Decay(float rate) {
-    return std::exp(-rate * Time::UnscaledDelta());
+    return std::exp(-rate * Time::RealDelta());
 }
 
 }  // namespace
@@ -54,8 +54,8 @@ void ScrollView::OnDrag(Vec2 point) {
     const Vec2 limits = Limits();
     const float pulled = *grab - Onward(point);
     const float followed = Lerp(Clamp(pulled, limits.x, limits.y), pulled, OverscrollShare);
-    if (Time::UnscaledDelta() > 0)
-        velocity = Lerp((followed - offset) / Time::UnscaledDelta(), velocity, Decay(VelocityMemory));
+    if (Time::RealDelta() > 0)
+        velocity = Lerp((followed - offset) / Time::RealDelta(), velocity, Decay(VelocityMemory));
     MoveTo(followed);
 }
 
@@ -64,7 +64,7 @@ void ScrollView::OnLateFrame() {
     if (const std::optional<float> rest = RestingOffset()) {
         JumpTo(Lerp(*rest, offset, Decay(SettleRate)));
     } else if (std::abs(velocity) > 1) {
-        MoveTo(offset + velocity * Time::UnscaledDelta());
+        MoveTo(offset + velocity * Time::RealDelta());
         velocity *= Decay(Friction);
     }
 }

@@ -52,7 +52,7 @@ void Text::Draw(widgets::Painter& painter) {
         layout = std::make_shared<widgets::TextLayout>(LayOutIn(layoutSize, layoutSize.x > 0 && layoutSize.y > 0));
     }
     const Vec2 corner = -layoutSize / 2.f;
-    const Color fade = White.WithAlpha(color.a);
+    const auto fade = White.WithAlpha(color.a);
 
     // Every outline goes down before any letter, or it would bite into the letter before.
     for (const auto& character : layout->characters) {

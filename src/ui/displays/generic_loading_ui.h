@@ -10,7 +10,8 @@ public:
 
     /// Its owner calls this once. It starts hidden.
     void Initialize();
-    void UpdateVisibility(bool show, bool animate) { SetVisible(show, animate); }
+    /// Ignored before `Initialize`.
+    void UpdateVisibility(bool show, bool animate);
     /// From 0 to 1. Ignored while it is hidden.
     void UpdateTimeFill(float amount);
 
@@ -20,6 +21,7 @@ private:
     Optional<engine::Color> completedColor{{0, 1, 0, 1}, false};
     Optional<engine::Sprite> completedIcon;
 
+    bool initialized = false;
     engine::Sprite initialIconSprite;
     engine::Color initialFillColor;
 };

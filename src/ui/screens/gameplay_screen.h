@@ -28,6 +28,7 @@ public:
     void RefreshCarryInventoryUI(const InventoryInfo& info);
 
     // For its buttons.
+    void ExitVehicleButton();
     void OpenPauseScreen();
     void OpenSettingsScreen();
     void OpenNoAdsOffer();

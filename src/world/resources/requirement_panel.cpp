@@ -4,15 +4,12 @@
 
 #include "core/helpers/math_ext.h"
 #include "core/sound/sound_system.h"
-#include "core/transitions/transform_transitions.h"
 #include "core/transitions/widget_transitions.h"
 #include "engine/data/type.h"
-#include "engine/widgets/canvas.h"
 #include "engine/widgets/canvas_group.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/text.h"
-#include "ui/camera/camera_manager.h"
 #include "world/resources/required_resource.h"
 #include "world/resources/resource_data.h"
 
@@ -29,17 +26,13 @@ std::string RowOf(const RequiredResource& counter) {
 }  // namespace
 
 void RequirementPanel::Describe(engine::Type<RequirementPanel>& type) {
-    type.Field("canvas", &RequirementPanel::canvas)
+    type.Base<WorldDisplay>()
         .Field("canvasGroup", &RequirementPanel::canvasGroup)
         .Field("requirementsRect", &RequirementPanel::requirementsRect)
         .Field("requirementsText", &RequirementPanel::requirementsText)
         .Field("progressFill", &RequirementPanel::progressFill)
         .Field("requirementsRowSize", &RequirementPanel::requirementsRowSize)
         .Field("requirementsPadding", &RequirementPanel::requirementsPadding)
-        .Field("popCurve", &RequirementPanel::popCurve)
-        .Field("showCurve", &RequirementPanel::showCurve)
-        .Field("hideCurve", &RequirementPanel::hideCurve)
-        .State("visible", &RequirementPanel::visible)
         .Action("ToggleAlpha", &RequirementPanel::ToggleAlpha);
 }
 
@@ -49,42 +42,12 @@ void RequirementPanel::ToggleAlpha(bool enable) {
     CustomAnimator::Play(*this, TransitionCanvasGroupAlpha(canvasGroup, FadeSeconds, 1 - target, target, showCurve));
 }
 
-void RequirementPanel::BindCamera() {
-    canvas->SetWorldCamera(CameraManager::I()->Camera());
+engine::Ref<engine::Component> RequirementPanel::Body() const {
+    return requirementsRect;
 }
 
-void RequirementPanel::SetVisible(bool show, bool animate) {
-    if (show) {
-        Show(animate);
-    } else {
-        Hide(animate);
-    }
-    visible = show;
-}
-
-void RequirementPanel::Show(bool animate) {
-    Object().SetActive(true);
-    if (!animate || !Object().IsActive()) {
-        Settle();
-    } else if (visible) {
-        CustomAnimator::Play(*this, TransitionLocalScale(requirementsText->Object(), popCurve), popCoroutines);
-    } else {
-        CustomAnimator::Play(*this, TransitionLocalScale(requirementsRect->Object(), showCurve), visibilityCoroutines);
-    }
-}
-
-void RequirementPanel::Hide(bool animate) {
-    const engine::Callback<> switchOff{this, [this] { Object().SetActive(false); }};
-    if (!animate || !Object().IsActive() || !visible) return switchOff();
-    CustomAnimator::Play(*this, TransitionLocalScale(requirementsRect->Object(), hideCurve, switchOff),
-                         visibilityCoroutines);
-}
-
-void RequirementPanel::Settle() {
-    CustomAnimator::Stop(visibilityCoroutines);
-    CustomAnimator::Stop(popCoroutines);
-    if (requirementsRect) requirementsRect->Object().SetLocalScale(engine::One);
-    if (requirementsText) requirementsText->Object().SetLocalScale(engine::One);
+engine::Ref<engine::Component> RequirementPanel::PoppingPart() const {
+    return requirementsText;
 }
 
 void RequirementPanel::WriteRows(const RequiredResources& requirements, bool sound) {

@@ -38,7 +38,7 @@ float DistanceToLine(Vec2 point, std::span<const Vec2> corners) {
 float DistanceToPolygon(Vec2 point, std::span<const Vec2> corners) {
     bool inside = false;
     Vec2 from = corners.back();
-    for (const Vec2 to : corners) {
+    for (const Vec2& to : corners) {
         const bool spansRow = (from.y > point.y) != (to.y > point.y);
         inside ^= spansRow && point.x < Lerp(from.x, to.x, InverseLerp(from.y, to.y, point.y));
         from = to;

@@ -1,0 +1,76 @@
+#include "ui/screens/gameplay_screen.h"
+
+#include "engine/data/type.h"
+#include "engine/widgets/rect_transform.h"
+#include "pawns/input/joystick.h"
+#include "pawns/inventory/carry_inventory_content_ui.h"
+#include "pawns/player/player.h"
+#include "pawns/player/player_manager.h"
+#include "sdk/config/remote_game_config.h"
+#include "sdk/quorlent.h"
+#include "state/events.h"
+#include "state/save/game_data_manager.h"
+#include "ui/displays/currency_counter.h"
+#include "ui/screens/game_ui.h"
+#include "ui/screens/pop_up_screen.h"
+
+using QuorlentSpace::Quorlent;
+
+void GameplayScreen::Describe(engine::Type<GameplayScreen>& type) {
+    type.Base<GameScreen>()
+        .Field("joystick", &GameplayScreen::joystick)
+        .Field("moneyCounter", &GameplayScreen::moneyCounter)
+        .Field("carryInventoryUI", &GameplayScreen::carryInventoryUI)
+        .Field("saveLoadingRect", &GameplayScreen::saveLoadingRect)
+        .Field("exitVehicleButton", &GameplayScreen::exitVehicleButton)
+        .Field("starterPackButton", &GameplayScreen::starterPackButton)
+        .Action("ExitVehicleButton", &GameplayScreen::ExitVehicleButton)
+        .Action("OpenPauseScreen", &GameplayScreen::OpenPauseScreen)
+        .Action("OpenSettingsScreen", &GameplayScreen::OpenSettingsScreen)
+        .Action("OpenNoAdsOffer", &GameplayScreen::OpenNoAdsOffer);
+}
+
+void GameplayScreen::Initialize() {
+    GameScreen::Initialize();
+    joystick->Object().SetActive(true);
+    Events::Game().OnStartTutorialCompleted.Add(this, &GameplayScreen::RefreshStarterPackButton);
+}
+
+bool GameplayScreen::CanShowLevelButton() const {
+    return Quorlent::RemoteConfig().uiAlwaysShowLevelButton || GameDataManager::I()->Profile().UnlockedLevelCount() > 1;
+}
+
+bool GameplayScreen::CanShowStarterPackButton() const {
+    const auto& profile = GameDataManager::I()->Profile();
+    const bool awaitsTutorial =
+        Quorlent::RemoteConfig().startTutorialEndMilestoneId.find_first_not_of(" \t\r\n\v\f") != std::string::npos;
+    return !profile.IsStarterPackPurchased(profile.currentLevelIndex) && (!awaitsTutorial || profile.startTutorialDone);
+}
+
+void GameplayScreen::RefreshStarterPackButton() {
+    starterPackButton->SetActive(CanShowStarterPackButton());
+}
+
+void GameplayScreen::ToggleExitVehicleButton(bool toggle) {
+    exitVehicleButton->SetActive(toggle);
+}
+
+void GameplayScreen::RefreshCarryInventoryUI(const InventoryInfo& info) {
+    carryInventoryUI->Refresh(info);
+}
+
+void GameplayScreen::ExitVehicleButton() {
+    PlayerManager::I()->PlayerInstance()->ExitVehicle();
+}
+
+void GameplayScreen::OpenPauseScreen() {
+    GameUI::I()->OpenScreen(GameScreenType::Pause);
+}
+
+void GameplayScreen::OpenSettingsScreen() {
+    GameUI::I()->OpenScreen(GameScreenType::Settings);
+}
+
+void GameplayScreen::OpenNoAdsOffer() {
+    GameUI::I()->OpenPopUp(PopUpType::NoAds);
+}
