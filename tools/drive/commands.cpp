@@ -2,6 +2,7 @@
 #include <sstream>
 
 #include "drive/driver.h"
+#include "drive/play/walker.h"
 #include "engine/data/codec.h"
 #include "engine/widgets/inspection.h"
 
@@ -76,6 +77,14 @@ Json Shot(Driver& driver, const std::string& file) {
     return Json::Object{{"drawCalls", drawCalls}, {"triangles", triangles}};
 }
 
+Json Walk(Driver& driver, const std::string& path) {
+    constexpr double Patience = 60;
+    const double start = driver.Elapsed();
+    if (!Walker(driver).WalkTo(driver.Object(path).Position(), Patience))
+        throw DriveError("the player did not reach " + path);
+    return Json::Object{{"seconds", driver.Elapsed() - start}};
+}
+
 struct Command {
     /// `run` gives the members that the reply adds, if it adds any.
     template <class Run>
@@ -107,6 +116,7 @@ const std::vector<Command>& Commands() {
          [](Driver& driver, Arguments words) { driver.Touch(Phase(words[0]), {Number(words[1]), Number(words[2])}); }},
         {"tap PATH", [](Driver& driver, Arguments words) { driver.Tap(words[0]); }},
         {"texts", [](Driver&, Arguments) { return Texts(); }},
+        {"walk PATH", [](Driver& driver, Arguments words) { return Walk(driver, words[0]); }},
         {"key NAME", [](Driver& driver, Arguments words) { driver.Key(words[0]); }},
         {"pause", [](Driver& driver, Arguments) { driver.Pause(); }},
         {"resume", [](Driver& driver, Arguments) { driver.Resume(); }},
