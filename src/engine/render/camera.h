@@ -30,7 +30,7 @@ public:
     LayerMask Layers() const { return layers; }
     Color Background() const { return background; }
 
-    /// With a target it draws there, every frame, and not to the screen.
+    /// With a target it draws there, for as long as something shows the texture, and not to the screen.
     const Asset<RenderTexture>& Target() const { return target; }
     void SetTarget(Asset<RenderTexture> texture) { target = std::move(texture); }
     /// Of the target or the screen.

@@ -17,9 +17,7 @@ public:
 
     FrameStats Draw(const std::function<void()>& bindScreen) {
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        for (const Ref<Camera>& camera : Camera::All()) {
-            if (camera->Target()) views.Draw(*camera, [&] { camera->Target()->BindAsTarget(); }, {});
-        }
+        DrawTextures();
 
         FrameStats stats;
         const Camera* main = Camera::Main().Get();
@@ -46,6 +44,15 @@ private:
         return glm::max(glm::ceil(Screen::Size() * Quality::RenderScale() - RoundingError), 1.f);
     }
 
+    /// Previews outlive the screens that show them, so one that the last frame did not show is left as it is.
+    void DrawTextures() {
+        const bool drewLastFrame = std::exchange(lastDrawn, Time::FrameCount()) == Time::FrameCount() - 1;
+        for (const Ref<Camera>& camera : Camera::All()) {
+            const Asset<RenderTexture>& target = camera->Target();
+            if (target && (target->TakeShown() || !drewLastFrame)) views.Draw(*camera, [&] { target->BindAsTarget(); }, {});
+        }
+    }
+
     void DrawWorld(const Camera& camera, FrameStats& stats) {
         const glm::ivec2 size = WorldSize();
         const FrameStats view = views.Draw(
@@ -69,6 +76,7 @@ private:
     }
 
     Overlay* overlay;
+    std::optional<long> lastDrawn;
     ViewRenderer views;
     gl::Target world;
     gl::Program smoothing{shaders::ResolveVertex, shaders::ResolveFragment, "#define SMOOTH"};

@@ -142,14 +142,17 @@ uniform vec2 pixel;
 in vec2 at;
 out vec4 result;
 
-float Brightness(float x, float y) {
-    return dot(texture(picture, at + vec2(x, y) * pixel).rgb, vec3(0.3, 0.55, 0.15));
+vec3 Corner(float x, float y) {
+    return texture(picture, at + vec2(x, y) * pixel).rgb;
 }
 
 void main() {
 #ifdef SMOOTH
-    float rising = Brightness(0.5, 0.5) - Brightness(-0.5, -0.5);
-    float falling = Brightness(0.5, -0.5) - Brightness(-0.5, 0.5);
+    // Measured along the change of colour itself: many of the palette's neighbours are equally bright.
+    vec3 up = Corner(0.5, 0.5) - Corner(-0.5, -0.5), down = Corner(0.5, -0.5) - Corner(-0.5, 0.5);
+    vec3 change = dot(up, up) > dot(down, down) ? up : down;
+    change *= inversesqrt(dot(change, change) + 1e-6);
+    float rising = dot(up, change), falling = dot(down, change);
     vec2 along = vec2(falling - rising, rising + falling);
     along = clamp(along / (min(abs(along.x), abs(along.y)) + 0.02), -3.0, 3.0) * 0.3 * pixel;
     result = 0.5 * (texture(picture, at + along) + texture(picture, at - along));

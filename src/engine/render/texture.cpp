@@ -30,6 +30,7 @@ unsigned Texture::GlName() const {
 }
 
 unsigned RenderTexture::GlName() const {
+    shown = true;
     return target.Exists() ? target.ColorTexture() : Texture::GlName();
 }
 

@@ -56,11 +56,14 @@ public:
     unsigned GlName() const override;
     /// For the renderer.
     void BindAsTarget() const { target.Bind(width, height); }
+    /// For the renderer: whether anything has shown it since the last call.
+    bool TakeShown() const { return std::exchange(shown, false); }
 
 private:
     int width;
     int height;
     mutable gl::Target target;
+    mutable bool shown = true;
 };
 
 /// A repeating pattern of two colours.

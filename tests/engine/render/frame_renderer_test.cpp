@@ -123,6 +123,11 @@ TEST_F(Picture, ACameraDrawsIntoATextureTheRightWayUp) {
     EXPECT_EQ(At(4, 4).Hex(), "FF0000");
     EXPECT_EQ(At(4, -4).Hex(), "0000FF");
     EXPECT_EQ(At(-4, 4).Hex(), "0000FF");
+
+    Object("Miniature").SetActive(false);
+    Frames();
+    Draw();
+    EXPECT_EQ(At(4, 4).Hex(), "0000FF") << "it stays live while it is shown";
 }
 
 TEST_F(Picture, ParticlesLinesAndTrailsShow) {
