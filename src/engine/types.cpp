@@ -5,7 +5,6 @@
 #include "engine/audio/audio_source.h"
 #include "engine/data/content_tables.h"
 #include "engine/data/type.h"
-#include "engine/widgets/types.h"
 #include "engine/motion/animator_controller.h"
 #include "engine/motion/spline.h"
 #include "engine/physics/collider.h"
@@ -18,6 +17,8 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/texture.h"
 #include "engine/render/trail_renderer.h"
+#include "engine/widgets/art/emoji_texture.h"
+#include "engine/widgets/types.h"
 
 namespace engine {
 
@@ -42,6 +43,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<Material>();
     types.Add<ModelPicture>();
     types.Add<PatternTexture>();
+    types.Add<EmojiTexture>();
     types.Add<BoxCollider>();
     types.Add<CapsuleCollider>();
     types.Add<SphereCollider>();
