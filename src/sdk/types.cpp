@@ -5,6 +5,7 @@
 #include "sdk/analytics/quorlent_adjust.h"
 #include "sdk/config/remote_toggler.h"
 #include "sdk/consent/gdpr_popup.h"
+#include "sdk/localization/quorlent_localization_text.h"
 #include "sdk/quorlent_manager.h"
 
 void RegisterSdkTypes(engine::TypeRegistry& types) {
@@ -12,6 +13,7 @@ void RegisterSdkTypes(engine::TypeRegistry& types) {
     types.Add<GdprPopup>();
     types.Add<QuorlentAdjust>();
     types.Add<QuorlentAds>();
+    types.Add<QuorlentLocalizationText>();
     types.Add<QuorlentManager>();
     types.Add<RemoteToggler>();
 }

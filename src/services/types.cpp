@@ -1,7 +1,10 @@
 #include "services/types.h"
 
 #include "engine/data/type.h"
+#include "services/adverts/advert_card.h"
+#include "services/adverts/advert_stage.h"
 
-void RegisterServiceTypes([[maybe_unused]] engine::TypeRegistry& types) {
-    // The types that content can name.
+void RegisterServiceTypes(engine::TypeRegistry& types) {
+    types.Add<services::AdvertCard>();
+    types.Add<services::AdvertStage>();
 }

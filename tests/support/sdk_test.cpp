@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "core/types.h"
 #include "engine/data/type_info.h"
 #include "engine/platform/files.h"
 #include "engine/platform/install.h"
@@ -15,6 +16,7 @@ void SdkTest::Launch(const services::ServiceSettings& service) {
     outside.reset();
     outside.emplace(services::OutsideSettings{folder.Path(), service, services::Simulation{.now = StartTime}});
     runtime.emplace(engine::DefaultContentFolder());
+    RegisterCoreTypes(engine::TypeRegistry::Shared());  // The buttons of the consent pop-up use them.
     RegisterSdkTypes(engine::TypeRegistry::Shared());
     RegisterServiceTypes(engine::TypeRegistry::Shared());
     engine::Log::RemoveHooks(&log);

@@ -25,6 +25,9 @@ protected:
         std::string fps;
 
         const std::string& Context() const { return payload["context"].AsString(); }
+        friend void PrintTo(const SentEvent& event, std::ostream* out) {
+            *out << event.name << " " << event.Context() << event.fps;
+        }
     };
 
     SdkTest() { Launch(); }
