@@ -7,6 +7,7 @@
 
 class PawnActions;
 class PawnBuffs;
+class PawnCarManager;
 class PawnGraphics;
 class PawnPhysics;
 class PawnStackInventory;
@@ -23,6 +24,8 @@ public:
     engine::Ref<PawnActions> Actions() const { return actions; }
     engine::Ref<PawnStackInventory> Inventory() const { return inventory; }
     engine::Ref<PawnBuffs> Buffs() const { return buffs; }
+    /// Only clients have one.
+    engine::Ref<PawnCarManager> CarManager() const { return carManager; }
     PawnType Type() const { return pawnType; }
     bool IsPlayer() const { return pawnType == PawnType::Player; }
     /// The sound set of the skin it wears.
@@ -65,6 +68,7 @@ private:
     engine::Ref<PawnActions> actions;
     engine::Ref<PawnStackInventory> inventory;
     engine::Ref<PawnBuffs> buffs;
+    engine::Ref<PawnCarManager> carManager;
     PawnType pawnType = PawnType::None;
 
     engine::Ref<Vehicle> occupiedVehicle;

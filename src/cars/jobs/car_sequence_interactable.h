@@ -1,0 +1,60 @@
+#pragma once
+#include "engine/scene/component.h"
+#include "pawns/actions/interactable.h"
+#include "world/resources/resource_type.h"
+
+namespace NavMesh {
+class NavPoint;
+}
+class CarPitStopSequence;
+class ResourcePickup;
+
+/// A part of a job: a place on the car where a pawn works. It heeds pawns only between its activation and its
+/// completion, so it must itself undo what it has done to the pawn that finishes it.
+class CarSequenceInteractable : public engine::Component, public IInteractable {
+public:
+    static void Describe(engine::Type<CarSequenceInteractable>& type);
+
+    bool Active() const { return active; }
+    bool Completed() const { return completed; }
+    /// The job that activated it.
+    engine::Ref<CarPitStopSequence> Sequence() const { return sequence; }
+    /// Where a worker stands.
+    engine::Ref<NavMesh::NavPoint> NavPoint() const { return navPoint; }
+
+    void Activate(CarPitStopSequence& job);
+    void Complete();
+
+    void OnInteractionEnter(Pawn& pawn) final;
+    void OnInteractionStay(Pawn& pawn) final;
+    void OnInteractionExit(Pawn& pawn) final;
+
+    engine::Event<> onActivated;
+    engine::Event<> onCompleted;
+    /// For code. No part has anything to report with the first; a delivery point raises the second after each item.
+    engine::Event<> OnSequenceStarted;
+    engine::Event<> OnSequenceCompleted;
+
+protected:
+    virtual void InteractEnter(Pawn&) { onInteractEnter.Raise(); }
+    virtual void InteractStay(Pawn& pawn) = 0;
+    virtual void InteractExit(Pawn& pawn) = 0;
+    virtual void InteractCompleted() {}
+    virtual void InteractActivated() {}
+
+    bool IsOpen() const { return active && !completed; }
+    bool IsServing(const Pawn& pawn) const { return pawnInteract.Get() == &pawn; }
+    /// Takes an item off the car and puts it on the served pawn's stack, or drops it if that will not have it.
+    void HandOver(ResourcePickup& item);
+    /// Destroys the topmost item of that kind on the pawn's stack. False when it has none.
+    static bool UseUp(Pawn& pawn, ResourceType type);
+
+    engine::Ref<Pawn> pawnInteract;  ///< The pawn being served.
+
+private:
+    engine::Ref<NavMesh::NavPoint> navPoint;
+
+    bool active = false;
+    bool completed = false;
+    engine::Ref<CarPitStopSequence> sequence;
+};
