@@ -94,8 +94,9 @@ private:
                 return other != path && files.ReadText(other + ".jsonc")->find('"' + path + '"') != std::string::npos;
             });
         };
-        std::ranges::stable_partition(templates, std::not_fn(isUsedByAnother));
-        for (const std::string& path : templates) {
+        std::vector<std::string> ordered = templates;
+        std::ranges::stable_partition(ordered, std::not_fn(isUsedByAnother));
+        for (const std::string& path : ordered) {
             if (!files.WasRead(path)) Try([&] { library.Template(path); });
         }
     }

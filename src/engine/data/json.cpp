@@ -168,6 +168,8 @@ Json::Json(float number) {
 }
 
 Json Json::Parse(std::string_view text) {
+    // The parser would take it for the end, and accept whatever stands before it.
+    if (text.find('\0') != std::string_view::npos) throw DataError("broken JSON: it holds a zero byte");
     return Builder::Build(text, nullptr);
 }
 Json Json::ParseContent(std::string_view text, const std::string& file) {

@@ -10,6 +10,7 @@
 #include "state/level/level_element.h"
 #include "state/level/level_manager.h"
 #include "support/game_test.h"
+#include "world/construction/construction.h"
 #include "world/resources/resource_data.h"
 
 namespace {
@@ -67,6 +68,22 @@ TEST_F(TheLevel, FindsPointsByZoneAndKind) {
     EXPECT_EQ(Level().GetAllZoneResourceStorages(ZoneType::Zone1).at(0)->Object().Name(), "Rack");
     EXPECT_FALSE(Level().GetZoneTrashPoint(ZoneType::Junkyard));
     EXPECT_THAT(Level().GetConstructionsByZoneType(ZoneType::Zone1), testing::IsEmpty());
+}
+
+TEST_F(TheLevel, DebugCompletionBuildsWhatIsVisibleOrEverything) {
+    Boot(R"([{ "name": "Zone1", "use": "levels/zone", "children": [
+        { "name": "Near", "use": "stations/construction", "position": [20, 0, 0], "with": { "index": 1 } },
+        { "name": "Far", "use": "stations/construction", "position": [40, 0, 0], "with": { "index": 2 }, "active": false }] }])");
+    const auto built = [this] {
+        Game().Ready();
+        return std::pair(Get<Construction>("Zone1/Near").Completed(), Get<Construction>("Zone1/Far").Completed());
+    };
+    EXPECT_EQ(Level().GetConstructionsByZoneType(ZoneType::Zone1).size(), 1u);
+
+    Level().CompleteVisible();
+    EXPECT_EQ(built(), std::pair(true, false));
+    Level().CompleteAll();
+    EXPECT_EQ(built(), std::pair(true, true));
 }
 
 TEST_F(TheLevel, AZoneAnnouncesThePlayerAsAPawnAndThenAsThePlayer) {

@@ -86,8 +86,8 @@ TEST_F(TimeAway, CountsFromThePauseAndOnlyOnline) {
 }
 
 TEST_F(TimeAway, AServerThatDoesNotAnswerIsNeverTakenForADate) {
-    WriteFile("gamedata.json", "{}");
     Boot();
+    WriteFile("gamedata.json", "{}");
     {
         FixedService down({.status = 500});
         Saves().Load();
