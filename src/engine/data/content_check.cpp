@@ -89,8 +89,9 @@ private:
     /// The outermost come first, so that the templates they use are not built alone.
     void CheckUnusedTemplates(std::vector<std::string> templates) {
         std::erase_if(templates, [this](const std::string& path) { return files.WasRead(path); });
-        const auto isUsedByAnother = [&](const std::string& path) {
-            return std::ranges::any_of(templates, [&](const std::string& other) {
+        // Over a copy, as the partition moves the paths about while it asks.
+        const auto isUsedByAnother = [this, all = templates](const std::string& path) {
+            return std::ranges::any_of(all, [&](const std::string& other) {
                 return other != path && files.ReadText(other + ".jsonc")->find('"' + path + '"') != std::string::npos;
             });
         };

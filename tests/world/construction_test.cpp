@@ -1,0 +1,246 @@
+#include "world/construction/construction.h"
+
+#include "engine/data/content.h"
+#include "engine/data/type.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/text.h"
+#include "pawns/navigation/pathfind_grid.h"
+#include "support/world_test.h"
+#include "ui/camera/camera_focus_transition_listener.h"
+#include "ui/camera/camera_manager.h"
+#include "world/construction/compass.h"
+#include "world/construction/constructions_settings.h"
+#include "world/resources/resource_requirement_ui.h"
+
+using testing::HasSubstr;
+using testing::StartsWith;
+
+namespace {
+
+class Constructions : public WorldTest {
+protected:
+    /// "Buy" builds "Shed", unlocks "Next", and drops a note on "Tally" each time it raises `onComplete`.
+    void SetShop(std::string_view with, std::string_view fields = "") {
+        SetLevel(fmt::format(R"([
+            {{ "name": "Tally", "use": "stations/money_stack", "position": [-40, 0, 0], "with": {{ "index": 1 }} }},
+            {{ "name": "Shed", "active": false }},
+            {{ "name": "Buy", "use": "stations/construction", "position": [20, 0, 0],
+               "with": {{ "index": 1, "unlocked": true, "builds": ["../Shed"], "unlocks": ["../Next"], {},
+                          "onBuilt": [{{ "target": "../Tally", "call": "ResourceSpawner.Spawn", "with": 1 }}] }},
+               "components": {{ "Construction": {{ {} }} }} }},
+            {{ "name": "Next", "use": "stations/construction", "position": [40, 0, 0], "with": {{ "index": 2, "price": 1501 }} }}])",
+                             with, fields));
+    }
+    static std::string Stages(std::initializer_list<int> prices) {
+        std::string stages;
+        for (const int price : prices) {
+            if (!stages.empty()) stages += ",";
+            stages +=
+                fmt::format(R"({{ "resources": [{{ "resourceData": "resources/money", "amount": {} }}] }})", price);
+        }
+        return R"("stages": [)" + stages + "]";
+    }
+
+    Construction& Buy() { return Get<Construction>("Buy"); }
+    int Paid() { return Buy().CurrentResources().begin()->CurrentAmount(); }
+    int Completions() { return Get<ResourceHolder>("Tally").Count(); }
+    std::string Tag(const std::string& name) { return Get<engine::Text>(name + "/Tag").Content(); }
+
+    void StepOn(double seconds) {
+        PutPlayer({20, 0, -1});
+        Wait(seconds);
+    }
+    void StepOff() {
+        PutPlayer(engine::Zero);
+        Wait(0.1);
+    }
+};
+
+TEST(ConstructionsSettings, ALumpIsAShareOfWhatRemainsAndAtLeastOne) {
+    const ConstructionsSettings settings{.constructionSpeed = 2, .resourceCurve = engine::Curve::Linear(0, 0, 1, 1)};
+    EXPECT_EQ(settings.LumpSize(0, 100), 1);
+    EXPECT_EQ(settings.LumpSize(0.25f, 5), 2);
+    EXPECT_EQ(settings.LumpSize(0.25f, 7), 4);
+}
+
+TEST_F(Constructions, PayingBuildsAndUnlocksForGood) {
+    SetShop(R"("price": 5000)");
+    Boot();
+    EXPECT_FALSE(Object("Next/Marker").IsActive());
+    const auto builtWhenBaked = std::make_shared<bool>(false);
+    PathfindGrid::OnBakeGrid().Add(Game(), [=, this] { *builtWhenBaked = Object("Shed").IsActive(); });
+    GiveMoney(6000);
+    StepOn(4);
+    EXPECT_TRUE(*builtWhenBaked);
+
+    for (const char* when : {"at once", "after a restart"}) {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(Money(), 1000);
+        EXPECT_EQ(Completions(), 1);
+        EXPECT_TRUE(Object("Shed").IsActive());
+        EXPECT_FALSE(Object("Buy/Marker").IsActive());
+        EXPECT_FALSE(Object("Buy/Tag").IsActive());
+        EXPECT_TRUE(Object("Next/Marker").IsActive());
+        EXPECT_EQ(Tag("Next"), R"(0<size=50%>/1.6K</size><sprite="LevelResources/Money" index=0>)");
+        Boot();
+    }
+}
+
+TEST_F(Constructions, NoMoneyIsLostWhenTheGameEndsOnTheMarker) {
+    SetShop(R"("price": 100000)");
+    Boot();
+    GiveMoney(50000);
+    Wait(0.2);
+    for (const bool killed : {false, true}) {
+        SCOPED_TRACE(killed);
+        const int before = Paid();
+        StepOn(0.6);
+        // Something else has the wallet written while lumps are in the air.
+        killed ? Saves().Save() : Quit();
+        Boot();
+        EXPECT_GT(Paid(), before);
+        EXPECT_EQ(Money() + Paid(), 50000);
+    }
+}
+
+TEST_F(Constructions, TheNextStageWaitsUntilThePlayerHasSteppedOff) {
+    SetShop(Stages({3, 4}));
+    Boot();
+    GiveMoney(10);
+    StepOn(3);
+    EXPECT_EQ(Buy().CurrentStage(), 1);
+    EXPECT_EQ(Money(), 7);
+    EXPECT_THAT(Tag("Buy"), StartsWith("0<size=50%>/4"));
+
+    StepOff();
+    StepOn(3);
+    EXPECT_TRUE(Buy().Completed());
+    EXPECT_EQ(Money(), 3);
+}
+
+TEST_F(Constructions, AStageThatEndsAfterThePlayerLeftHoldsNobodyOff) {
+    SetShop(Stages({1, 4}));
+    Boot();
+    GiveMoney(10);
+    PutPlayer({20, 0, -1});
+    ASSERT_TRUE(Game().WaitUntil([] { return Money() == 9; }, 2));
+    StepOff();
+    Wait(1);
+    StepOn(3);
+    EXPECT_TRUE(Buy().Completed());
+}
+
+TEST_F(Constructions, ALoadThatFindsEverythingPaidCompletesOnce) {
+    for (const char* progress : {R"("s":1,"r":[])", R"("s":0,"r":[{"t":3,"a":50}])"}) {
+        SCOPED_TRACE(progress);
+        Kill();
+        WriteFile("Levels/Level_0.json", fmt::format(R"({{"c":[{{"i":1,"u":true,"c":false,{}}}]}})", progress));
+        SetShop(R"("price": 50)");
+        Boot();
+        Wait(1);
+        EXPECT_EQ(Completions(), 1);
+        // It was unlocked before it had been set up, and is not for that reason free.
+        EXPECT_TRUE(Get<Construction>("Next").Unlocked());
+        EXPECT_FALSE(Get<Construction>("Next").Completed());
+    }
+}
+
+TEST_F(Constructions, TheRemoteBalanceReplacesThePriceOrSkipsStages) {
+    const auto bootWith = [&](std::string_view entry) {
+        SetRemoteConfig(fmt::format(R"({{ "game_config": {{ "constructionRequirements": {{
+            "constructionRequirements": [{{ "k": "Garage1", "d": [{}] }}] }} }} }})",
+                                    entry));
+        Boot();
+    };
+    SetShop(Stages({3, 4}));
+    bootWith(R"({ "i": 1, "u": 0, "s": ["Money,77"] })");
+    EXPECT_THAT(Tag("Buy"), HasSubstr("/77<"));
+    bootWith(R"({ "i": 1, "u": 1, "s": [] })");
+    EXPECT_THAT(Tag("Buy"), HasSubstr("/4<"));
+    bootWith(R"({ "i": 1, "u": 9, "s": [] })");
+    EXPECT_TRUE(Object("Shed").IsActive());
+    EXPECT_EQ(Completions(), 1);
+}
+
+TEST_F(Constructions, ABrokenListenerIsLoggedAndThePurchaseStands) {
+    SetShop(R"("price": 1)");
+    Boot();
+    Buy().onComplete.action.Add(Game(), [] { throw std::runtime_error("oops"); });
+    GiveMoney(1);
+    StepOn(2);
+    EXPECT_EQ(log.Take("Construction's OnComplete event is broken (Level - Buy). Exception: oops"), 1);
+    EXPECT_TRUE(LevelRecord().GetConstructionSaveData(1).completed);
+}
+
+TEST_F(Constructions, StartingMoneyIsGivenOnce) {
+    Boot(
+        R"([{ "name": "Gift", "use": "stations/starting_money", "with": { "index": 0, "stack": "../Cash", "note": 6 } },
+             { "name": "Cash", "use": "stations/money_stack", "position": [20, 0, 0], "with": { "index": 0 } }])");
+    EXPECT_EQ(WorthOf(Get<ResourceHolder>("Cash")), 60);
+    Boot();
+    EXPECT_EQ(WorthOf(Get<ResourceHolder>("Cash")), 60);
+}
+
+TEST_F(Constructions, TheCompassFliesToTheNearestMarkerAfterTheTutorial) {
+    SetShop(R"("price": 50)");
+    Boot();
+    EXPECT_FALSE(Object("Garage/GameUI/Compass/Button").IsActive());
+    Profile().startTutorialDone = true;
+    Get<Construction>("Next").Unlock();
+    QuitAndBoot();
+
+    PutPlayer({40, 0, -100});
+    for (int press = 0; press < 2; ++press) {
+        Do("tap " + PathOf("Garage/GameUI/Compass/Button"));
+        Wait(0.2);
+        EXPECT_TRUE(CameraManager::I()->Busy());
+        Wait(4);
+    }
+    const auto listeners = engine::FindFirst<World::Compass>()->Object().GetComponents<CameraFocusTransitionListener>();
+    ASSERT_EQ(listeners.size(), 1);
+    EXPECT_EQ(listeners[0]->Settings().target.Get(), &Object("Next/Marker"));
+    EXPECT_NEAR(listeners[0]->Settings().customBlend.Value().to.time, 2, 0.01);
+    EXPECT_EQ(AnalyticsEvents("compass_button_pressed").size(), 2);
+}
+
+class RequirementDisplay : public WorldTest {
+protected:
+    RequirementDisplay() {
+        Boot(R"([{ "name": "Tag", "use": "stations/parts/requirements" }])");
+        const auto kind = [](const std::string& name) {
+            return engine::Content::Load<ResourceData>("resources/" + name);
+        };
+        counters = std::make_shared<RequiredResources>(ResourceCollection{{{kind("tire"), 2}, {kind("money"), 1501}}});
+        Panel().Initialize(counters, "", true);
+    }
+
+    ResourceRequirementUI& Panel() { return Get<ResourceRequirementUI>("Tag"); }
+    std::string Rows() {
+        Panel().UpdateRequirements(false);
+        return Get<engine::Text>("Tag/Panel/Rows").Content();
+    }
+
+    std::shared_ptr<RequiredResources> counters;
+};
+
+TEST_F(RequirementDisplay, RowsShowWhatHasArrivedAndTheCheckmarkWhatIsPromised) {
+    RequiredResource& money = *counters->Find(ResourceType::Money);
+    money.Confirm(10);
+    money.Add(INT_MAX);
+    money.Confirm(1499);
+    EXPECT_EQ(Rows(), R"(0<size=50%>/2</size><sprite="LevelResources/Tire" index=0><br>)"
+                      R"(1.4K<size=50%>/1.6K</size><sprite="LevelResources/Money" index=0>)");
+    counters->Find(ResourceType::Tire)->Add(2);
+    EXPECT_EQ(Rows(), R"(<sprite="Elements/Checkmark" index=0>)");
+}
+
+TEST_F(RequirementDisplay, ShowingAtOnceBreaksOffAHide) {
+    Panel().UpdateVisibility(true, false);
+    Wait(0.1);
+    Panel().UpdateVisibility(false, true);
+    Wait(1);
+    EXPECT_TRUE(Object("Tag").IsActive());
+    EXPECT_EQ(Object("Tag/Panel").LocalScale(), engine::One);
+}
+
+}  // namespace
