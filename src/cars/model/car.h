@@ -8,8 +8,10 @@ class CarInput;
 class CarInterior;
 class CarPhysics;
 class CarPitStop;
-class Driver;
 struct CarEngineData;
+namespace Cars {
+class Driver;
+}
 
 /// A car that the game drives: a client's, or a racer's. What it can do lies in its parts.
 class Car : public engine::Component {
@@ -27,7 +29,7 @@ public:
     const engine::Asset<CarEngineData>& EngineData() const { return engineData; }
 
     /// Empty until someone has taken the car over.
-    engine::Ref<Driver> GetDriver() const { return driver; }
+    engine::Ref<Cars::Driver> GetDriver() const { return driver; }
 
 protected:
     void OnCreate() override { Initialise(); }
@@ -35,7 +37,7 @@ protected:
     virtual void Initialise();
 
 private:
-    friend class Driver;
+    friend class Cars::Driver;
 
     engine::Ref<CarPhysics> physics;
     engine::Ref<CarInput> input;
@@ -44,7 +46,7 @@ private:
     engine::Ref<engine::MeshRenderer> bodyMeshRenderer;
     engine::Asset<CarEngineData> engineData;
 
-    engine::Ref<Driver> driver;
+    engine::Ref<Cars::Driver> driver;
 };
 
 /// A part of a car, on the car's own object.
@@ -59,6 +61,8 @@ private:
     engine::Ref<Car> car;
 };
 
+namespace Cars {
+
 /// Decides where a car goes. Whoever takes a car over adds one to its object.
 class Driver : public engine::Component {
 public:
@@ -71,3 +75,5 @@ public:
 private:
     engine::Ref<Car> car;
 };
+
+}  // namespace Cars

@@ -4,7 +4,7 @@
 class Pitstop;
 
 /// Drives a client's car into its bay and, when it is told to, out of the level.
-class PitstopDriver : public Driver {
+class PitstopDriver : public Cars::Driver {
 public:
     enum class State { ToPit, Servicing, FromPit };
 
