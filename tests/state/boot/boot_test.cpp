@@ -62,8 +62,11 @@ TEST_F(Booting, ASwitchKeepsEachRecordInItsOwnFileAndIgnoresASecond) {
 }
 
 TEST_F(Booting, FiftyRestartsAndSwitchesLeaveNothingBehind) {
-    UseShippedGarages();
-    Boot();
+    Boot(R"([{ "name": "Zone1", "use": "levels/zone", "children": [
+        { "name": "Rack", "use": "stations/rack", "position": [20, 0, 0] },
+        { "name": "Pay", "use": "stations/money_stack", "position": [0, 0, 20], "with": { "index": 1 } },
+        { "name": "Buy", "use": "stations/construction", "position": [-20, 0, 0], "with": { "index": 1, "unlocked": true } },
+        { "name": "Step", "use": "levels/milestone", "with": { "id": "new_lift" } }] }])");
     const auto leaveAndCount = [this](int levelIndex) {
         GameManager::I()->SwitchLevel(levelIndex);
         Game().Ready();
