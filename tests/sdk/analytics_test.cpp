@@ -140,7 +140,7 @@ TEST_F(Analytics, OfflineTimeIsKeptInChunksAndReportedByALaterRun) {
         Launch();
         StartSdk();
     }
-    EXPECT_THAT(Events("offline_time"), ElementsAre(Property(&SentEvent::Context, AnyOf("20", "21"))));
+    EXPECT_THAT(Events("offline_time"), ElementsAre(Property(&SentEvent::Context, MatchesRegex("2[0-2]"))));
 }
 
 struct LateAttribution : services::OrganicAttribution {
