@@ -15,7 +15,8 @@ protected:
     }
     void LoadWithPlayer(const std::string& prop) {
         LoadScene("[" + prop + R"(,{"name":"Player","tag":"Player","position":[9,0,0],
-            "components":{"SphereCollider":{},"RigidBody":{"isKinematic":true}}}])");
+            "components":{"RigidBody":{"isKinematic":true}},
+            "children":[{"name":"Skin","components":{"SphereCollider":{}}}]}])");
         Frames();
     }
     void StandOnIt(bool on) { Object("Player").SetPosition({on ? 0 : 9, 0, 0}); }

@@ -1,17 +1,13 @@
 #include "core/props/proximity_props.h"
 
+#include "core/helpers/player_contact.h"
 #include "engine/data/type.h"
-#include "engine/physics/collider.h"
 
 namespace {
 
 constexpr float ClosingSpeedFactor = 1.5f;
 constexpr float DrawerTravel = 2.5f;
 constexpr float DoorSwingDegrees = -90;
-
-bool IsPlayer(const engine::Collider& collider) {
-    return collider.Object().Tag() == "Player";
-}
 
 }  // namespace
 

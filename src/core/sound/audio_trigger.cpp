@@ -1,18 +1,10 @@
 #include "core/sound/audio_trigger.h"
 
+#include "core/helpers/player_contact.h"
 #include "core/sound/ambience_control.h"
 #include "core/sound/sound_system.h"
 #include "core/sound/sound_system_tools.h"
 #include "engine/data/type.h"
-#include "engine/physics/collider.h"
-
-namespace {
-
-bool IsPlayer(const engine::Collider& collider) {
-    return collider.Object().Tag() == "Player";
-}
-
-}  // namespace
 
 void AudioTrigger::Describe(engine::Type<AudioTrigger>& type) {
     type.Field("triggerType", &AudioTrigger::triggerType)

@@ -17,8 +17,6 @@ struct WatchedBot : Bot {
     int timesStuck = 0;
 };
 
-struct IdleHands : PawnActions {};
-
 /// Hands over to a wait from inside its own frame, and notes what happens to it.
 struct HandOver : BotBehaviour {
     explicit HandOver(std::string& trace) : trace(trace) {}
@@ -37,16 +35,13 @@ protected:
     static constexpr Vec3 Beyond{20, 0, 20};
 
     Bots() {
-        settings.prepare = [] {
-            engine::TypeRegistry::Shared().Add<WatchedBot>();
-            engine::TypeRegistry::Shared().Add<IdleHands>();
-        };
+        settings.prepare = [] { engine::TypeRegistry::Shared().Add<WatchedBot>(); };
     }
 
     void BootWith(const std::string& objects) {
         Boot("[" + objects + R"(,
             {"name":"Bot","use":"pawns/bot","position":[-20,0,20],"with":{"skin":"@pawns/skins/player"},
-             "components":{"Bot":null,"IdleHands":{},"WatchedBot":{"pawnType":"Worker","physics":".","graphics":".",
+             "components":{"Bot":null,"WatchedBot":{"pawnType":"Worker","physics":".","graphics":".",
                            "inventory":".","buffs":".","actions":".","pathFinder":"."}}}])");
     }
     void BootWithWall() {
