@@ -8,10 +8,16 @@
 #include "world/construction/constructions_settings.h"
 #include "world/construction/interactable_marker.h"
 #include "world/holders/holder_upgrade.h"
+#include "world/holders/legacy_holders.h"
 #include "world/holders/resource_storage_interactable.h"
 #include "world/holders/saveable_holders.h"
 #include "world/items/flight_settings.h"
 #include "world/items/resource_pickup.h"
+#include "world/production/battery_charger.h"
+#include "world/production/crafting_station.h"
+#include "world/production/parts_painter.h"
+#include "world/production/resource_converter.h"
+#include "world/production/resource_refinery.h"
 #include "world/props/garage_door_animation.h"
 #include "world/resources/resource_requirement_ui.h"
 #include "world/spawning/resource_interactable_spawner.h"
@@ -35,6 +41,8 @@ void RegisterWorldTypes(engine::TypeRegistry& types) {
     types.Add<SaveableResourceStacker>();
     types.Add<SaveableResourceStorage>();
     types.Add<ResourceHolderUpgrade>();
+    types.Add<ResourceStorageOld>();
+    types.Add<ResourceStackerOld>();
 
     // Spawning
     types.Add<ResourceSpawner>();
@@ -43,6 +51,15 @@ void RegisterWorldTypes(engine::TypeRegistry& types) {
     types.Add<ResourceElasticPopEffectData>();
     types.Add<ResourceExplodeEffect>();
     types.Add<ResourceExplodeEffectData>();
+
+    // Production
+    types.Add<ResourceConverter>();
+    types.Add<World::Resources::TuningTableConverter>();
+    types.Add<BatteryCharger>();
+    types.Add<World::Resources::PartsPainter>();
+    types.Add<ResourceRefinery>();
+    types.Add<RefineryUI>();
+    types.Add<ResourceCraftingStation>();
 
     // Props
     types.Add<GarageDoorAnimation>();

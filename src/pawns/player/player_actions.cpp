@@ -5,6 +5,8 @@
 #include "world/construction/construction.h"
 #include "world/construction/interactable_marker.h"
 #include "world/holders/resource_storage_interactable.h"
+#include "world/production/crafting_station.h"
+#include "world/production/resource_refinery.h"
 #include "world/timed/generic_time_interactable.h"
 #include "world/timed/time_interactable.h"
 #include "world/trash/resource_trash_bin.h"
@@ -48,4 +50,5 @@ void PlayerActions::DriveAhead(const Reached& reached) {
     if (construction && construction->Interactable() && construction->Interactable()->Collider() == reached.collider) {
         Drive(*construction);
     }
+    DriveEach<ResourceCraftingStation, ResourceRefinery>(reached);
 }
