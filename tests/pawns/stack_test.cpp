@@ -1,9 +1,10 @@
+#include "engine/motion/animator.h"
+#include "engine/scene/scenes.h"
 #include "engine/widgets/canvas_group.h"
 #include "engine/widgets/text.h"
 #include "pawns/graphics/pawn_graphics.h"
 #include "pawns/inventory/carry_inventory_content_ui.h"
 #include "pawns/pawn_test.h"
-#include "engine/scene/scenes.h"
 #include "world/holders/resource_storage.h"
 
 using namespace engine;
@@ -27,6 +28,23 @@ TEST_F(Stacks, ThePlayerFillsUpAtARackAndCarriesTheStackAway) {
         EXPECT_LT(Distance(offset, {0, 2.3f + height, 2.3f}), 0.1f);
         height += tyre->Data()->LocalCarryPosition().y;
     }
+}
+
+TEST_F(Stacks, TheStackLeansBackAndSwaysAsThePlayerRuns) {
+    Boot("[]");
+    Carry("tire");
+    Push({0, 50});
+    Wait(0.5);
+    std::vector<float> sideways;
+    for (int frame = 0; frame < 30; ++frame) {
+        Animator::PoseAll();  // As a frame in a window does.
+        Game().Frame();
+        const Vec3 up = Hero().Object().InverseTransformDirection(Hero().Graphics()->ResourceHolder()->Up());
+        EXPECT_LT(up.z, -0.05);
+        sideways.push_back(up.x);
+    }
+    EXPECT_LT(std::ranges::min(sideways), -0.03);
+    EXPECT_GT(std::ranges::max(sideways), 0.03);
 }
 
 TEST_F(Stacks, TheCooldownAndTheSettingsRefuseItems) {

@@ -3,9 +3,6 @@
 #include <ctime>
 
 #include "engine/motion/animator.h"
-#include "engine/widgets/inspection.h"
-#include "engine/widgets/pointer.h"
-#include "engine/widgets/widget_renderer.h"
 #include "engine/motion/tween.h"
 #include "engine/platform/log.h"
 #include "engine/platform/screen.h"
@@ -13,6 +10,9 @@
 #include "engine/platform/window.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/scene/routines.h"
+#include "engine/widgets/inspection.h"
+#include "engine/widgets/pointer.h"
+#include "engine/widgets/widget_renderer.h"
 #include "pawns/navigation/pathfinder.h"
 #include "state/boot/scene_controller.h"
 
@@ -37,14 +37,16 @@ public:
     BorrowedPoses() {
         for (const auto& root : engine::Scenes::Roots()) Note(*root);
         engine::Animator::PoseAll();
+        // Only the joints go back: drawing also lays the widgets out, and that must stay.
+        std::erase_if(poses, [](const Pose& was) {
+            return was.object->LocalPosition() == was.position && was.object->LocalRotation() == was.rotation &&
+                   was.object->LocalScale() == was.scale;
+        });
     }
     BorrowedPoses(const BorrowedPoses&) = delete;
 
     ~BorrowedPoses() {
-        for (const auto& [object, position, rotation, scale] : poses) {
-            if (object->LocalPosition() != position || object->LocalRotation() != rotation || object->LocalScale() != scale)
-                object->SetLocalPose(position, rotation, scale);
-        }
+        for (const auto& [object, position, rotation, scale] : poses) object->SetLocalPose(position, rotation, scale);
     }
 
 private:
