@@ -1,6 +1,7 @@
 #include "ui/types.h"
 
 #include "engine/data/type.h"
+#include "ui/adverts/watch_ad_button.h"
 #include "ui/camera/camera_focus_transition_listener.h"
 #include "ui/camera/camera_manager.h"
 #include "ui/camera/player_triggers.h"
@@ -17,6 +18,9 @@
 #include "ui/screens/pop_up_screen.h"
 
 void RegisterUITypes(engine::TypeRegistry& types) {
+    types.Add<WatchAdButton>();
+    types.Add<WatchAdButtonTicket>();
+
     types.Add<ActionTrigger>();
     types.Add<CameraFocusTransitionListener>();
     types.Add<CameraManager>();

@@ -57,6 +57,11 @@ void WatchAdButton::Setup(std::string id, engine::Callback<> success, engine::Ca
     SetTimer(time);
 }
 
+void WatchAdButton::OnEnable() {
+    // The pulse does not outlast being hidden.
+    if (initialized && buttonPulseEffect && IsInteractable()) buttonPulseEffect->Play();
+}
+
 void WatchAdButton::Clean() {
     button->onClick.Remove(this);
 }
@@ -145,6 +150,7 @@ void WatchAdButtonTicket::Describe(engine::Type<WatchAdButtonTicket>& type) {
 }
 
 void WatchAdButtonTicket::OnEnable() {
+    WatchAdButton::OnEnable();
     Events::Game().OnRewardTicketsUpdated.Add(this, &WatchAdButtonTicket::OnRewardTicketsUpdated);
     OnRewardTicketsUpdated();
 }

@@ -42,6 +42,7 @@ public:
     engine::Event<>& OnAdStarted() { return onAdStarted; }
 
 protected:
+    void OnEnable() override;
     virtual void OnClick();
     virtual void OnInteractableSet() {}
 
