@@ -30,7 +30,7 @@ void ResourceRefinery::Describe(engine::Type<ResourceRefinery>& type) {
         .Field("refineryUI", &ResourceRefinery::refineryUI)
         .Field("onRefineStart", &ResourceRefinery::onRefineStart)
         .Field("onRefineComplete", &ResourceRefinery::onRefineComplete)
-        .State("IsInteractable", &ResourceRefinery::isInteractable)
+        .Field("IsInteractable", &ResourceRefinery::isInteractable)
         .Action("SetInteractable", &ResourceRefinery::SetInteractable);
     DescribeEvents(type);
 }

@@ -19,7 +19,7 @@ private:
 };
 
 /// Swallows the allowed kinds off a pawn's stack, and turns each batch into new items on its output spawner.
-/// It is shut until wiring calls `SetInteractable`. Nothing of it is saved.
+/// It is shut unless content opens it. Nothing of it is saved.
 class ResourceRefinery : public ResourceHolder, public IInteractable {
 public:
     static void Describe(engine::Type<ResourceRefinery>& type);
