@@ -1,8 +1,10 @@
 #include "pawns/input/controls.h"
 
+#include "engine/render/camera.h"
 #include "pawns/input/controls_manager.h"
 #include "pawns/input/joystick.h"
 #include "pawns/player/player_manager.h"
+#include "ui/camera/camera_manager.h"
 #include "ui/screens/game_ui.h"
 #include "ui/screens/gameplay_screen.h"
 
@@ -30,4 +32,14 @@ void TouchControls::Holding(const TouchData& touch) {
 
 void TouchControls::OnReleased(const TouchData&) {
     PlayerManager::I()->PlayerJoystickReleased();
+}
+
+engine::Vec3 TouchControls::GetWorldPosition(const TouchData& touch, engine::Vec3 planePoint,
+                                             std::optional<engine::Vec3> planeNormal) {
+    const engine::Camera& camera = *CameraManager::I()->Camera();
+    const engine::Vec3 normal = planeNormal.value_or(camera.Object().Position() - planePoint);
+    const engine::Ray ray = camera.ScreenPointToRay(touch.ScreenPosition());
+    const float approach = engine::Dot(ray.direction, normal);
+    const float distance = approach == 0 ? 0 : engine::Dot(planePoint - ray.origin, normal) / approach;
+    return distance > 0 ? ray.At(distance) : engine::Zero;
 }

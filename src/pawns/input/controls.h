@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include "core/values/direction4.h"
 #include "engine/scene/ref.h"
 #include "pawns/input/touch_data.h"
@@ -31,6 +33,10 @@ public:
     void OnPressed(const TouchData& touch) override;
     void Holding(const TouchData& touch) override;
     void OnReleased(const TouchData& touch) override;
+
+    /// The point of a plane that lies under the finger, or zero. Without a normal, the plane faces the camera.
+    static engine::Vec3 GetWorldPosition(const TouchData& touch, engine::Vec3 planePoint,
+                                         std::optional<engine::Vec3> planeNormal = {});
 
 private:
     engine::Ref<Joystick> joystick;

@@ -1,5 +1,6 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/platform/install.h"
 #include "support/engine_test.h"
 
 using namespace engine;
@@ -32,6 +33,26 @@ private:
     void OnCollisionExit(const Collision& collision) override { Note("part", *collision.collider); }
 };
 
+/// Holds its body up on four sprung rays, as a car's wheels do.
+class Hoverer : public Component {
+public:
+    static constexpr float SpringLength = 2, Stiffness = 150, Damping = 15;
+
+private:
+    void OnPhysicsStep() override {
+        RigidBody& body = *GetComponent<RigidBody>();
+        const Vec3 up = Object().Up();
+        for (const Vec3& corner : {Vec3(3, 0, 5), Vec3(-3, 0, 5), Vec3(3, 0, -5), Vec3(-3, 0, -5)}) {
+            const Vec3 wheel = Object().TransformPoint(corner);
+            const auto ground = Physics::Raycast({wheel, -up}, SpringLength, ~LayerMask::Named({"Car"}));
+            if (!ground) continue;
+            const float push =
+                (SpringLength - ground->distance) * Stiffness - Dot(up, body.PointVelocity(wheel)) * Damping;
+            body.AddForceAtPosition(up * push, wheel);
+        }
+    }
+};
+
 class Bodies : public EngineTest {
 protected:
     Bodies() { Types().Add<Witness>(); }
@@ -46,7 +67,8 @@ protected:
 };
 
 TEST_F(Bodies, RestOnTheCollidersOfTheirChildrenAndFallWhenTheSupportGoes) {
-    LoadOnFloor(R"({ "name": "Table", "layer": "Item", "position": [0, 6, 0], "components": { "RigidBody": {} }, "children": [
+    LoadOnFloor(
+        R"({ "name": "Table", "layer": "Item", "position": [0, 6, 0], "components": { "RigidBody": {} }, "children": [
         { "name": "Leg", "position": [-2, -1, 0], "repeat": { "count": 2, "step": [4, 0, 0] },
           "components": { "BoxCollider": { "size": [1, 2, 3] } } },
         { "name": "Aura", "components": { "SphereCollider": { "radius": 9, "isTrigger": true } } }] })");
@@ -70,7 +92,8 @@ TEST_F(Bodies, BumpOnlyIntoTheLayersThatTheyMeet) {
 }
 
 TEST_F(Bodies, AnswerToForcesByMassAndLeverage) {
-    LoadScene(R"([{ "name": "Plank", "components": { "RigidBody": { "mass": 2, "useGravity": false, "freezePosition": "X" },
+    LoadScene(
+        R"([{ "name": "Plank", "components": { "RigidBody": { "mass": 2, "useGravity": false, "freezePosition": "X" },
                                                    "BoxCollider": { "size": [4, 1, 1] } } }])");
     RigidBody& plank = Body("Plank");
     plank.AddForceAtPosition({120, 120, 0}, {2, 0, 0});
@@ -82,6 +105,19 @@ TEST_F(Bodies, AnswerToForcesByMassAndLeverage) {
     plank.SetVelocity(Zero);
     plank.AddExplosionVelocity(10, plank.WorldCenterOfMass() - Forward * 2.f, 4);
     EXPECT_LT(Distance(plank.Velocity(), Forward * 5.f), 1e-3f);
+}
+
+TEST_F(Bodies, SettleLevelOnRaycastWheelsAtEitherStepLength) {
+    Types().Add<Hoverer>();
+    for (const float step : {1 / 60.f, 1 / 30.f}) {
+        Time::SetPhysicsStep(step);
+        LoadOnFloor(R"({ "name": "Car", "layer": "Car", "position": [0, 3, 0], "rotation": [6, 40, 8], "components": {
+            "RigidBody": { "mass": 10, "centerOfMass": [0, -0.5, 0] }, "BoxCollider": { "size": [7, 2, 13], "center": [0, 1, 0] },
+            "Hoverer": {} } })");
+        Wait(5);
+        EXPECT_NEAR(At("Car").y, Hoverer::SpringLength - 10 * Physics::Gravity / (4 * Hoverer::Stiffness), 0.01);
+        EXPECT_LT(Angle(Object("Car").Up(), Up), 0.2);
+    }
 }
 
 TEST_F(Bodies, AreSlowedByDragAndFrictionAndBounce) {
@@ -99,7 +135,8 @@ TEST_F(Bodies, AreSlowedByDragAndFrictionAndBounce) {
 }
 
 TEST_F(Bodies, AMoveReadsBackAtOnceAndReachesTheObjectWithTheStep) {
-    LoadScene(R"([{ "name": "Pawn", "components": { "RigidBody": { "useGravity": false, "freezeRotation": "All" }, "CapsuleCollider": {} } }])");
+    LoadScene(
+        R"([{ "name": "Pawn", "components": { "RigidBody": { "useGravity": false, "freezeRotation": "All" }, "CapsuleCollider": {} } }])");
     Frames();
     Body("Pawn").MoveRotation(Euler(0, 90, 0));
     Object("Pawn").SetPosition({30, 0, 0});
@@ -181,6 +218,25 @@ TEST_F(Bodies, CollisionsNameTheColliderThatWasHit) {
     Body("Ball").AddVelocity(Up * 20.f);
     Wait(0.3);
     EXPECT_THAT(Get<Witness>("Ball").seen, ElementsAre("hit Boot", "part Boot"));
+}
+
+TEST(Simulation, AHeapTumblesTheSameWayInEveryRun) {
+    const auto tumble = [] {
+        Engine runtime(DefaultContentFolder());
+        Content::Provide("heap", R"({ "children": [
+            { "name": "Floor", "layer": "Ground", "components": { "BoxCollider": { "size": [80, 2, 80] } } },
+            { "name": "Tyre", "layer": "Item", "position": [0, 3, 0], "rotation": [20, 30, 40],
+              "repeat": { "count": 12, "step": [0.1, 1.8, 0.05] }, "components": { "RigidBody": {}, "BoxCollider": {} } }] })");
+        const Ref<SceneObject> heap = Instantiate(Content::Template("heap"));
+        for (int frame = 0; frame < 180; ++frame) runtime.Frame(1.0 / 60);
+        std::vector<Vec3> places;
+        for (const Ref<SceneObject>& object : heap->Children()) places.push_back(object->Position());
+        return places;
+    };
+    const std::vector<Vec3> first = tumble();
+    EXPECT_LT(first.back().y, 5) << "it has fallen";
+    EXPECT_EQ(tumble(), first);
+    EXPECT_EQ(tumble(), first);
 }
 
 }  // namespace
