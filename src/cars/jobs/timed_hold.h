@@ -38,7 +38,7 @@ private:
     engine::Routine ResetProgressSequence();
     void ShowProgress();
     void BreakOff();
-    void FreeHands();
+    void ReleasePawn();
     void GivePawnResource();
 
     float interactTime = 1;  ///< Seconds of game time.

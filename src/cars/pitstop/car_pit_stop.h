@@ -76,6 +76,8 @@ public:
     void OnArrived();
     /// The client has got out, or there is none: the bay takes it from here.
     void OnReadyForService();
+    /// Has bots walk round the car, and round what its jobs have put up.
+    void BakeWalkGrid() const;
     void OnStageStarted(int stage);
     void OnStageCompleted(int stage);
     /// These two end as the car drives off. Only the first to be run does anything.

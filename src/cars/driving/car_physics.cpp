@@ -1,0 +1,128 @@
+#include "cars/driving/car_physics.h"
+
+#include <algorithm>
+
+#include "cars/driving/car_data.h"
+#include "cars/driving/car_input.h"
+#include "cars/driving/car_spline_follow_point.h"
+#include "core/helpers/routine_ext.h"
+#include "engine/data/type.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/platform/log.h"
+#include "pawns/pawn_physics.h"
+#include "pawns/player/player.h"
+#include "pawns/player/player_manager.h"
+
+using engine::Vec3;
+
+namespace {
+
+/// How far ahead the search for the bumper starts: further than any car is long.
+constexpr float BumperSearchStart = 20;
+constexpr float SteeringDegreesPerSecond = 40;
+constexpr float PushSpeed = 60;
+
+/// Across the car, however that stands in the world.
+float WidthOf(const engine::Ref<engine::Collider>& body) {
+    const auto box = body.As<engine::BoxCollider>();
+    return box ? box->Size().x * box->Object().WorldScale().x : body->GetBounds().size.x;
+}
+
+}  // namespace
+
+void CarPhysics::Describe(engine::Type<CarPhysics>& type) {
+    type.Field("axles", &CarPhysics::axles)
+        .Field("rigidbody", &CarPhysics::rigidbody)
+        .Field("centerOfMass", &CarPhysics::centerOfMass)
+        .Field("barierLayerMask", &CarPhysics::barierLayerMask)
+        .Field("carBodyLayerMask", &CarPhysics::carBodyLayerMask)
+        .Field("kinematicPhysics", &CarPhysics::kinematicPhysics)
+        .Field("accelerateDefaultDuration", &CarPhysics::accelerateDefaultDuration)
+        .Field("overlapBoxSize", &CarPhysics::overlapBoxSize)
+        .State("overlapBoxOffset", &CarPhysics::overlapBoxOffset)
+        .State("CurrentKinematicSpeed", &CarPhysics::currentKinematicSpeed);
+}
+
+void CarPhysics::Setup() {
+    CarComponent::Setup();
+    rigidbody->SetCenterOfMass(centerOfMass);
+    SetupOverlapBox();
+}
+
+void CarPhysics::SetupOverlapBox() {
+    const engine::SceneObject& self = Object();
+    std::vector<engine::RaycastHit> hits;
+    engine::Physics::RaycastAll({self.Position() + self.Forward() * BumperSearchStart, -self.Forward()},
+                                engine::Physics::Unlimited, carBodyLayerMask, hits);
+    const auto bumper = std::ranges::find_if(hits, [&](auto& hit) { return hit.collider->Object().IsChildOf(self); });
+    const bool found = bumper != hits.end();
+    if (!found) engine::Log::Warning("Can't find car front, car body collider missing or placed incorrectly");
+
+    overlapBoxOffset =
+        self.InverseTransformPoint(found ? bumper->point : engine::Zero) + engine::Forward * (overlapBoxSize.z / 2);
+    overlapBoxSize.x = found ? WidthOf(bumper->collider) : 0;
+}
+
+void CarPhysics::SetCarKinematicPhysics() {
+    kinematicPhysics = true;
+    rigidbody->SetKinematic(true);
+    currentKinematicSpeed = GetCar()->EngineData()->kinematicSpeed;
+}
+
+void CarPhysics::KinematicSpeedAccelerate(float speed, float duration) {
+    RoutineExt::Restart(speedChange, *this, ChangeSpeed(speed, duration));
+}
+
+void CarPhysics::ResetKinematicSpeed() {
+    OverrideKinematicSpeed(GetCar()->EngineData()->kinematicSpeed);
+}
+
+engine::Routine CarPhysics::ChangeSpeed(float target, float duration) {
+    const float from = currentKinematicSpeed;
+    for (float elapsed = engine::Time::Delta(); elapsed < duration; elapsed += engine::Time::Delta()) {
+        currentKinematicSpeed = engine::Lerp(from, target, elapsed / duration);
+        co_await engine::NextFrame{};
+    }
+    currentKinematicSpeed = target;
+}
+
+void CarPhysics::OnFrame() {
+    if (kinematicPhysics) return;
+    const float maxTurn = SteeringDegreesPerSecond * engine::Time::Delta();
+    for (const CarAxle& axle : axles) {
+        if (!axle.steering) continue;
+        const engine::Quat goal = engine::AngleAxis(GetCar()->Input()->SteerInput() * axle.maxSteeringAngle, engine::Up);
+        for (const engine::Ref<CarWheel>& wheel : {axle.leftWheel, axle.rightWheel}) {
+            wheel->Object().SetLocalRotation(engine::RotateTowards(wheel->Object().LocalRotation(), goal, maxTurn));
+        }
+    }
+}
+
+void CarPhysics::OnPhysicsStep() {
+    PushObstacleAside();
+    if (kinematicPhysics) MoveOntoFollowPoint();
+    for (const CarAxle& axle : axles) {
+        rigidbody->AddForceAtPosition(axle.GetLeftWheelForces(*GetCar()), axle.leftWheel->Object().Position());
+        rigidbody->AddForceAtPosition(axle.GetRightWheelForces(*GetCar()), axle.rightWheel->Object().Position());
+    }
+}
+
+void CarPhysics::PushObstacleAside() {
+    const engine::SceneObject& self = Object();
+    engine::Physics::OverlapBox(self.Position() + self.Rotation() * overlapBoxOffset, overlapBoxSize / 2.f,
+                                self.Rotation(), barierLayerMask, hitColliders);
+    const bool present = !hitColliders.empty();
+    if (std::exchange(obstaclePushed, present) || !present) return;
+
+    const Vec3 toObstacle = engine::Flat(hitColliders.front()->Object().Position() - self.Position());
+    const bool onTheRight = engine::SignedAngle(self.Forward(), toObstacle, engine::Up) > 0;
+    PlayerManager::I()->PlayerInstance()->Physics()->GiveForce(self.Right() * (onTheRight ? PushSpeed : -PushSpeed));
+}
+
+void CarPhysics::MoveOntoFollowPoint() {
+    const auto point = GetCar()->Input()->SplineFollowPoint();
+    if (!point) return;
+    const Vec3 goal = point->Object().Position();
+    rigidbody->MovePosition({goal.x, rigidbody->Position().y, goal.z});
+    rigidbody->MoveRotation(engine::AngleAxis(point->Object().EulerAngles().y, engine::Up));
+}

@@ -1,0 +1,65 @@
+#include "cars/jobs/car_sequence_interactable.h"
+
+#include "cars/jobs/car_pit_stop_sequence.h"
+#include "engine/data/type.h"
+#include "pawns/inventory/pawn_stack_inventory.h"
+#include "pawns/navigation/nav_point.h"
+#include "pawns/pawn.h"
+#include "world/items/resource_pickup.h"
+
+namespace {
+
+constexpr float DropForce = 5;
+constexpr float DropRadius = 5;
+
+}  // namespace
+
+void CarSequenceInteractable::Describe(engine::Type<CarSequenceInteractable>& type) {
+    DescribeEvents(type);
+    type.Field("navPoint", &CarSequenceInteractable::navPoint)
+        .Field("onActivated", &CarSequenceInteractable::onActivated)
+        .Field("onCompleted", &CarSequenceInteractable::onCompleted)
+        .State("Active", &CarSequenceInteractable::active)
+        .State("Completed", &CarSequenceInteractable::completed)
+        .State("pawnInteract", &CarSequenceInteractable::pawnInteract);
+}
+
+void CarSequenceInteractable::Activate(CarPitStopSequence& job) {
+    if (std::exchange(active, true)) return;
+    sequence = job;
+    onActivated.Raise();
+    InteractActivated();
+}
+
+void CarSequenceInteractable::Complete() {
+    if (!IsOpen()) return;
+    completed = true;
+    onCompleted.Raise();
+    sequence->InteractableComplete(*this);
+    InteractCompleted();
+}
+
+void CarSequenceInteractable::OnInteractionEnter(Pawn& pawn) {
+    if (IsOpen()) InteractEnter(pawn);
+}
+
+void CarSequenceInteractable::OnInteractionStay(Pawn& pawn) {
+    if (IsOpen()) InteractStay(pawn);
+}
+
+void CarSequenceInteractable::OnInteractionExit(Pawn& pawn) {
+    if (IsOpen()) InteractExit(pawn);
+}
+
+void CarSequenceInteractable::HandOver(ResourcePickup& item) {
+    if (pawnInteract && pawnInteract->Inventory()->AddItem(item)) return;
+    item.Object().SetParent({});
+    item.ToggleCollision(true);
+    item.AddExplosionForce(Object().Position(), DropForce, DropRadius);
+}
+
+bool CarSequenceInteractable::UseUp(Pawn& pawn, ResourceType type) {
+    const auto item = pawn.Inventory()->TakeItemByType(type);
+    if (item) engine::Destroy(item->Object());
+    return static_cast<bool>(item);
+}

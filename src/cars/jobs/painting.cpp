@@ -1,0 +1,145 @@
+#include "cars/jobs/painting.h"
+
+#include <cmath>
+
+#include "cars/pitstop/car_pit_stop.h"
+#include "core/helpers/routine_ext.h"
+#include "engine/data/type.h"
+#include "engine/motion/tween.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/mesh_renderer.h"
+#include "pawns/actions/pawn_actions.h"
+#include "pawns/inventory/pawn_stack_inventory.h"
+#include "pawns/pawn.h"
+#include "pawns/pawn_physics.h"
+
+using engine::Color;
+using engine::Vec3;
+
+namespace {
+
+/// The ring is laid out and measured with the same rounded angles, so it has no gap.
+constexpr float FullCircle = 6.28f;
+constexpr float RightAngle = 1.57f;
+/// How far below the part the guide lines lie.
+constexpr float RingDrop = 2;
+constexpr Color PaintedLineColor{0, 1, 0, 1};
+constexpr float LineFadeSeconds = 0.5f;
+constexpr float BlendsPerSecond = 4;
+
+Vec3 DirectionOf(float bearing) {
+    return {std::cos(RightAngle - bearing), 0, std::sin(RightAngle - bearing)};
+}
+
+}  // namespace
+
+PaintSector::PaintSector(float fromRad, float toRad)
+    : sectorPointFromRad(fromRad),
+      sectorPointToRad(toRad),
+      sectorPointMiddleRad((fromRad + toRad) / 2),
+      sectorPointFromVector(DirectionOf(fromRad)),
+      sectorPointToVector(DirectionOf(toRad)),
+      sectorPointMiddleVector(DirectionOf(sectorPointMiddleRad)) {}
+
+void CarPaintingInteractable::Describe(engine::Type<CarPaintingInteractable>& type) {
+    type.Base<CarSequenceInteractable>()
+        .Field("sectorAmount", &CarPaintingInteractable::sectorAmount)
+        .Field("lineRenderer", &CarPaintingInteractable::lineRenderer)
+        .Field("meshesToPaint", &CarPaintingInteractable::meshesToPaint)
+        .Field("targetColor", &CarPaintingInteractable::targetColor)
+        .Field("requiredType", &CarPaintingInteractable::requiredType)
+        .State("ResourceTaken", &CarPaintingInteractable::resourceTaken);
+}
+
+const PaintSector* CarPaintingInteractable::GetIncompletedSector() const {
+    const auto found = std::ranges::find(sectors, false, &PaintSector::completed);
+    return found == sectors.end() ? nullptr : &*found;
+}
+
+void CarPaintingInteractable::InteractActivated() {
+    carStartColor = meshesToPaint.at(0)->Paint();
+
+    const float width = FullCircle / static_cast<float>(sectorAmount);
+    const Vec3 center = Object().Position() - engine::Up * RingDrop;
+    for (int i = 0; i < sectorAmount; ++i) {
+        const float from = sectors.empty() ? 0 : sectors.back().sectorPointToRad;
+        PaintSector& sector = sectors.emplace_back(from, from + width);
+        sector.lineRenderer = engine::Instantiate(*lineRenderer, {.parent = Object()});
+        sector.lineRenderer->SetPoints({center + sector.sectorPointFromVector * RingRadius,
+                                        center + sector.sectorPointMiddleVector * RingRadius,
+                                        center + sector.sectorPointToVector * RingRadius});
+    }
+    lineRenderer->Object().SetActive(false);
+}
+
+void CarPaintingInteractable::InteractStay(Pawn& pawn) {
+    if (pawnInteract) return;
+    resourceTaken = resourceTaken || UseUp(pawn, requiredType);
+    if (!resourceTaken) return;
+
+    pawnInteract = pawn;
+    // With spare cans in its arms it could not take up the spraying pose.
+    pawn.Inventory()->ToggleItemVisibility(false);
+    pawn.Actions()->ExecuteAction(PawnAction::AimingPaint);
+    pawn.Physics()->LockOnTarget(Object());
+    onInteractStay.Raise();
+}
+
+void CarPaintingInteractable::InteractExit(Pawn& pawn) {
+    if (IsServing(pawn)) ReleasePainter();
+    onInteractExit.Raise();
+}
+
+void CarPaintingInteractable::InteractCompleted() {
+    if (pawnInteract) ReleasePainter();
+    for (const PaintSector& sector : sectors) sector.lineRenderer->Object().SetActive(false);
+}
+
+void CarPaintingInteractable::ReleasePainter() {
+    Pawn& painter = *std::exchange(pawnInteract, {});
+    painter.Physics()->LockOnTarget({});
+    painter.Actions()->FinishCurrentAction();
+    painter.Inventory()->ToggleItemVisibility(true);
+}
+
+void CarPaintingInteractable::OnFrame() {
+    if (IsOpen() && pawnInteract) CheckProgress();
+}
+
+void CarPaintingInteractable::CheckProgress() {
+    if (!GetIncompletedSector()) return Complete();
+
+    const Vec3 toPainter = pawnInteract->Object().Position() - Object().Position();
+    float bearing = std::atan2(toPainter.x, toPainter.z);
+    if (bearing < 0) bearing += FullCircle;
+    for (PaintSector& sector : sectors) {
+        if (!sector.completed && bearing >= sector.sectorPointFromRad && bearing <= sector.sectorPointToRad) Paint(sector);
+    }
+}
+
+void CarPaintingInteractable::Paint(PaintSector& sector) {
+    sector.completed = true;
+    const engine::Ref<engine::LineRenderer> line = sector.lineRenderer;
+    engine::Tweens::To<Color>(
+        line, [line] { return line->StartColor(); }, [line](Color color) { line->SetColors(color, color); },
+        PaintedLineColor, LineFadeSeconds);
+    RoutineExt::Restart(paintTransition, *this, BlendPaint());
+}
+
+engine::Routine CarPaintingInteractable::BlendPaint() {
+    const auto painted = static_cast<float>(std::ranges::count(sectors, true, &PaintSector::completed));
+    const Color goal = engine::Lerp(carStartColor, targetColor, painted / static_cast<float>(sectorAmount));
+    for (float t = 0; t < 1;) {
+        t += BlendsPerSecond * engine::Time::Delta();
+        for (const auto& mesh : meshesToPaint) mesh->SetPaint(engine::Lerp(mesh->Paint(), goal, t));
+        co_await engine::NextFrame{};
+    }
+}
+
+void CarPaintingSequence::Describe(engine::Type<CarPaintingSequence>& type) {
+    type.Base<CarPitStopSequence>().Field("interactables", &CarPaintingSequence::interactables);
+}
+
+void CarPaintingSequence::OnInteractableComplete(CarSequenceInteractable&) {
+    if (!GetIncompleteInteractable()) carPitStop->CompleteCurrentStage();
+}
