@@ -1,7 +1,59 @@
 #include "cars/types.h"
 
+#include "cars/driving/car_data.h"
+#include "cars/driving/car_input.h"
+#include "cars/driving/car_physics.h"
+#include "cars/driving/car_spline_follow_point.h"
+#include "cars/driving/car_wheel.h"
+#include "cars/driving/spline_helpers.h"
+#include "cars/jobs/automatic.h"
+#include "cars/jobs/delivery.h"
+#include "cars/jobs/painting.h"
+#include "cars/jobs/timed_hold.h"
+#include "cars/jobs/tire_change.h"
+#include "cars/model/car.h"
+#include "cars/model/car_graphics.h"
+#include "cars/model/car_in_garage_check.h"
+#include "cars/model/car_interior.h"
+#include "cars/pitstop/car_pit_stop.h"
+#include "cars/pitstop/end_car_chooser.h"
+#include "cars/pitstop/pitstop.h"
+#include "cars/pitstop/pitstop_driver.h"
+#include "cars/pitstop/pitstop_order_ui.h"
+#include "cars/pitstop/pitstop_settings.h"
 #include "engine/data/type.h"
 
-void RegisterCarTypes([[maybe_unused]] engine::TypeRegistry& types) {
-    // The types that content can name.
+void RegisterCarTypes(engine::TypeRegistry& types) {
+    types.Add<CarEngineData>();
+    types.Add<CarSuspensionData>();
+    types.Add<CarTireData>();
+    types.Add<CarInput>();
+    types.Add<CarPhysics>();
+    types.Add<CarSplineFollowPoint>();
+    types.Add<CarWheel>();
+    types.Add<CarSpeedMultiplier>();
+    types.Add<CarStringControll>();
+    types.Add<CarGenericAutomaticTimeSequence>();
+    types.Add<PitStopGenericAutomaticTime>();
+    types.Add<GenericResourceInteractSequence>();
+    types.Add<GenericResourceInteractable>();
+    types.Add<CarPaintingSequence>();
+    types.Add<CarPaintingInteractable>();
+    types.Add<CarTimeSequence>();
+    types.Add<CarTimeInteractable>();
+    types.Add<CarTireChangeSequence>();
+    types.Add<ChangableCarTire>();
+    types.Add<Car>();
+    types.Add<CarGraphics>();
+    types.Add<CarColorSet>();
+    types.Add<CarSpeed>();
+    types.Add<CarInGarageCheck>();
+    types.Add<CarInterior>();
+    types.Add<CarInteriorSeat>();
+    types.Add<CarPitStop>();
+    types.Add<World::EndCarChooser>();
+    types.Add<Pitstop>();
+    types.Add<PitstopDriver>();
+    types.Add<PitstopOrderUI>();
+    types.Add<PitstopSettings>();
 }

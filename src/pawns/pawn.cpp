@@ -7,6 +7,7 @@
 #include "pawns/graphics/pawn_skin.h"
 #include "pawns/inventory/pawn_stack_inventory.h"
 #include "pawns/pawn_audio.h"
+#include "pawns/pawn_car_manager.h"
 #include "pawns/pawn_physics.h"
 
 void Pawn::Describe(engine::Type<Pawn>& type) {
@@ -15,6 +16,7 @@ void Pawn::Describe(engine::Type<Pawn>& type) {
         .Field("actions", &Pawn::actions)
         .Field("inventory", &Pawn::inventory)
         .Field("buffs", &Pawn::buffs)
+        .Field("carManager", &Pawn::carManager)
         .Field("pawnType", &Pawn::pawnType)
         .Check(&Pawn::CheckPartOrder);
 }

@@ -1,15 +1,12 @@
 #include "pawns/types.h"
 
 #include "engine/data/type.h"
+#include "pawns/actions/pawn_actions.h"
 #include "pawns/bots/bot.h"
 #include "pawns/bots/bot_pathfinder.h"
-#include "pawns/navigation/nav_point.h"
-#include "pawns/navigation/pathfind_grid.h"
-#include "pawns/navigation/pathfinder.h"
-#include "pawns/pawn_audio.h"
-#include "pawns/actions/pawn_actions.h"
 #include "pawns/buffs/pawn_buff_timer.h"
 #include "pawns/buffs/pawn_buffs.h"
+#include "pawns/clients/client.h"
 #include "pawns/graphics/pawn_chat_bubble.h"
 #include "pawns/graphics/pawn_graphics.h"
 #include "pawns/graphics/pawn_skin.h"
@@ -19,7 +16,12 @@
 #include "pawns/inventory/carry_inventory_content_ui.h"
 #include "pawns/inventory/pawn_stack_inventory.h"
 #include "pawns/inventory/stack_inventory_settings.h"
+#include "pawns/navigation/nav_point.h"
+#include "pawns/navigation/pathfind_grid.h"
+#include "pawns/navigation/pathfinder.h"
 #include "pawns/pawn.h"
+#include "pawns/pawn_audio.h"
+#include "pawns/pawn_car_manager.h"
 #include "pawns/pawn_physics.h"
 #include "pawns/pawn_physics_settings.h"
 #include "pawns/player/player.h"
@@ -33,6 +35,8 @@ void RegisterPawnTypes(engine::TypeRegistry& types) {
     types.Add<PathfindGrid>();
     types.Add<Pathfinder>();
     types.Add<Pawn>();
+    types.Add<PawnCarManager>();
+    types.Add<Client>();
     types.Add<PawnPhysics>();
     types.Add<PawnPhysicsSettings>();
     types.Add<PawnActions>();

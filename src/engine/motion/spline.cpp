@@ -100,6 +100,10 @@ Spline::Trigger* Spline::FindTrigger(std::string_view name) {
     return trigger == triggers.end() ? nullptr : &*trigger;
 }
 
+Spline::Trigger& Spline::AddTrigger(std::string name, float fraction) {
+    return triggers.emplace_back(std::move(name), fraction);
+}
+
 void SplinePositioner::Describe(Type<SplinePositioner>& type) {
     type.Field("spline", &SplinePositioner::spline).Field("fraction", &SplinePositioner::fraction);
 }
@@ -120,7 +124,7 @@ void SplinePositioner::SetFraction(float newFraction) {
     }
     std::ranges::stable_sort(passed, {}, &Spline::Trigger::fraction);
     for (const Spline::Trigger* trigger : passed) {
-        trigger->onCross.Raise();
+        trigger->onCross.Raise(*this);
         onTrigger.Raise(trigger->name);
     }
 }
@@ -132,10 +136,16 @@ void SplinePositioner::SetDistance(float distance) {
     SetFraction(InverseLerp(0, spline->Length(), distance));
 }
 
+void SplinePositioner::SetOffset(Vec2 newOffset) {
+    offset = newOffset;
+    Place();
+}
+
 void SplinePositioner::Place() {
     if (!spline) return;
     const SplineSample sample = Sample();
-    Object().SetPose(sample.position, sample.Rotation());
+    const Quat rotation = sample.Rotation();
+    Object().SetPose(sample.position + rotation * Vec3(offset, 0), rotation);
 }
 
 }  // namespace engine

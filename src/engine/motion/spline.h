@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class SplinePositioner;
+
 struct SplineSample {
     Vec3 position;
     Vec3 forward = Forward;  ///< The unit tangent.
@@ -24,7 +26,7 @@ public:
 
         std::string name;
         float fraction = 0;
-        Event<> onCross;
+        Event<SplinePositioner&> onCross;
     };
 
     static void Describe(Type<Spline>& type);
@@ -44,6 +46,8 @@ public:
     std::span<Trigger> Triggers() { return triggers; }
     /// Null when it has none of that name.
     Trigger* FindTrigger(std::string_view name);
+    /// Not from inside one of its triggers.
+    Trigger& AddTrigger(std::string name, float fraction);
 
 private:
     struct Sample {
@@ -76,6 +80,8 @@ public:
     void SetFraction(float newFraction);
     float Distance() const;
     void SetDistance(float distance);
+    /// To the right of the spline, and above it.
+    void SetOffset(Vec2 newOffset);
     SplineSample Sample() const { return spline->At(fraction); }
 
     /// With the trigger's name, after the trigger's own event.
@@ -86,6 +92,7 @@ private:
 
     Ref<Spline> spline;
     float fraction = 0;
+    Vec2 offset;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "pawns/player/player_actions.h"
 
+#include "cars/jobs/car_sequence_interactable.h"
 #include "engine/data/type.h"
 #include "ui/screens/game_ui.h"
 #include "world/construction/construction.h"
@@ -50,5 +51,6 @@ void PlayerActions::DriveAhead(const Reached& reached) {
     if (construction && construction->Interactable() && construction->Interactable()->Collider() == reached.collider) {
         Drive(*construction);
     }
+    DriveEach<CarSequenceInteractable>(reached);
     DriveEach<ResourceCraftingStation, ResourceRefinery>(reached);
 }

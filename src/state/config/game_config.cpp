@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/data/type.h"
+#include "pawns/clients/client.h"
 #include "pawns/inventory/stack_inventory_settings.h"
 #include "sdk/quorlent.h"
 #include "state/config/feature_data.h"
@@ -13,6 +14,7 @@
 void GameConfig::Describe(engine::Type<GameConfig>& type) {
     type.Field("constructions", &GameConfig::constructions)
         .Field("playerStackInventorySettings", &GameConfig::playerStackInventorySettings)
+        .Field("clientTemplate", &GameConfig::clientTemplate)
         .Field("carColorCollection", &GameConfig::carColorCollection)
         .Field("resourceDatas", &GameConfig::resourceDatas)
         .Field("progressionData", &GameConfig::progressionData);

@@ -3,6 +3,7 @@
 
 #include "engine/scene/component.h"
 
+class Client;
 struct ColorCollectionData;
 struct ConstructionsSettings;
 class ResourceData;
@@ -23,6 +24,7 @@ struct GameConfig {
 
     engine::Asset<ConstructionsSettings> constructions;
     std::vector<engine::Asset<StackInventorySettings>> playerStackInventorySettings;
+    engine::Ref<Client> clientTemplate;  ///< For the cars that name none of their own.
     engine::Asset<ColorCollectionData> carColorCollection;
     std::vector<engine::Asset<ResourceData>> resourceDatas;
     engine::Asset<Data::LevelProgressionData> progressionData;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "cars/pitstop/pitstop.h"
 #include "engine/data/type.h"
 #include "engine/motion/spline.h"
 #include "engine/scene/guard.h"
@@ -69,6 +70,7 @@ void Level::Initialize() {
     if (listRemainingElements) ListRemainingElements();
     navPoints = Object().GetComponentsInChildren<NavMesh::NavPoint>(Inactive::Include);
     levelZones = Object().GetComponentsInChildren<LevelZone>(Inactive::Include);
+    pitStops = Object().GetComponentsInChildren<Pitstop>(Inactive::Include);
     ReadOverrides();
 
     // One broken element must not keep the player out of the whole garage.
@@ -135,6 +137,11 @@ std::vector<Ref<Construction>> Level::GetConstructionsByZoneType(ZoneType type) 
     const auto zone = GetLevelZoneByType(type);
     if (!zone || !zone->Object().IsActive()) return {};
     return zone->Object().GetComponentsInChildren<Construction>();
+}
+
+int Level::GetActivePitStopCount() const {
+    const auto isOpen = [](const Ref<Pitstop>& bay) { return bay && bay->Object().IsActive(); };
+    return static_cast<int>(std::ranges::count_if(pitStops, isOpen));
 }
 
 void Level::CompleteAll() {

@@ -12,6 +12,7 @@ class LevelElement;
 class LevelZone;
 class Pathfinder;
 class PathfindGrid;
+class Pitstop;
 namespace engine {
 class Spline;
 }
@@ -50,6 +51,8 @@ public:
     /// Those that are active now.
     std::vector<engine::Ref<Construction>> GetConstructionsByZoneType(ZoneType type) const;
 
+    int GetActivePitStopCount() const;
+
     /// For the debug panel: saves every construction and saved interactable as complete, and restarts.
     void CompleteAll();
     /// The same for those that are active.
@@ -76,6 +79,7 @@ private:
 
     LevelOverrides overrides;
     NavPoints navPoints;
+    std::vector<engine::Ref<Pitstop>> pitStops;
     std::vector<engine::Ref<LevelZone>> levelZones;
 };
 

@@ -63,3 +63,7 @@ void RequirementPanel::WriteRows(const RequiredResources& requirements, bool sou
     requirementsRect->SetSizeDelta({requirementsRect->SizeDelta().x, height});
     if (progressFill) progressFill->SetFillAmount(requirements.ConfirmedFraction());
 }
+
+void RequirementPanel::WriteCheckmark() {
+    requirementsText->SetText(R"(<sprite="Elements/Checkmark" index=0>)");
+}

@@ -21,6 +21,8 @@ public:
 
 protected:
     void WriteRows(const RequiredResources& requirements, bool sound);
+    /// In place of the rows.
+    void WriteCheckmark();
 
     engine::Ref<engine::Text> requirementsText;
 

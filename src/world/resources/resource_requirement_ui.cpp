@@ -4,12 +4,6 @@
 #include "engine/widgets/text.h"
 #include "world/resources/required_resource.h"
 
-namespace {
-
-constexpr const char* CheckmarkTag = R"(<sprite="Elements/Checkmark" index=0>)";
-
-}
-
 void ResourceRequirementUI::Describe(engine::Type<ResourceRequirementUI>& type) {
     type.Base<RequirementPanel>().Field("stageText", &ResourceRequirementUI::stageText);
 }
@@ -31,5 +25,5 @@ void ResourceRequirementUI::UpdateVisibility(bool animate, bool unlocked) {
 void ResourceRequirementUI::UpdateRequirements(bool sound) {
     if (!Visible()) return;
     WriteRows(*requirements, sound);
-    if (checkmarkOnComplete && requirements->AllCompleted()) requirementsText->SetText(CheckmarkTag);
+    if (checkmarkOnComplete && requirements->AllCompleted()) WriteCheckmark();
 }

@@ -131,9 +131,7 @@ void GenericTimeInteractable::ShowProgress() {
 }
 
 void GenericTimeInteractable::TimeTriggerCheck() {
-    for (TimeInteractTrigger& trigger : timeTriggers) {
-        if (trigger.TriggerPercentage() <= timeProgress) trigger.Trigger();
-    }
+    TimeInteractTrigger::FireReached(timeTriggers, timeProgress);
 }
 
 void GenericTimeInteractable::StopHold() {

@@ -8,6 +8,12 @@ void TimeInteractTrigger::Describe(engine::Type<TimeInteractTrigger>& type) {
         .Field("onTriggered", &TimeInteractTrigger::onTriggered);
 }
 
+void TimeInteractTrigger::FireReached(std::span<TimeInteractTrigger> triggers, float progress) {
+    for (TimeInteractTrigger& trigger : triggers) {
+        if (trigger.triggerPercentage <= progress) trigger.Trigger();
+    }
+}
+
 void TimeInteractTrigger::Trigger() {
     if (triggered && triggerOnce) return;
     triggered = true;

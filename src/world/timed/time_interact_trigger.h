@@ -1,4 +1,6 @@
 #pragma once
+#include <span>
+
 #include "engine/scene/component.h"
 
 /// An event at a point of a hold's progress.
@@ -9,6 +11,8 @@ public:
     /// In [0, 1].
     float TriggerPercentage() const { return triggerPercentage; }
 
+    /// Fires those of `triggers` that `progress` has reached.
+    static void FireReached(std::span<TimeInteractTrigger> triggers, float progress);
     void Trigger();
     void Reset() { triggered = false; }
 
