@@ -2,6 +2,7 @@
 #include <sstream>
 
 #include "drive/driver.h"
+#include "drive/play/autoplayer.h"
 #include "drive/play/walker.h"
 #include "engine/data/codec.h"
 #include "engine/widgets/inspection.h"
@@ -85,6 +86,14 @@ Json Walk(Driver& driver, const std::string& path) {
     return Json::Object{{"seconds", driver.Elapsed() - start}};
 }
 
+Json Autoplay(Driver& driver, Arguments words) {
+    const bool playOn = words.size() > 1;
+    if (playOn && words[1] != "on") throw DriveError("the second word can only be \"on\"");
+    driver.Ready();
+    const auto [finished, seconds, longestWait] = Autoplayer(driver).Play(Duration(words[0]), playOn);
+    return Json::Object{{"finished", finished}, {"seconds", seconds}, {"longestWait", longestWait}};
+}
+
 struct Command {
     /// `run` gives the members that the reply adds, if it adds any.
     template <class Run>
@@ -126,6 +135,7 @@ const std::vector<Command>& Commands() {
         {"find TYPE", [](Driver&, Arguments words) { return Find(words[0]); }},
         {"get PATH TYPE", [](Driver& driver, Arguments words) { return Get(driver.Object(words[0]), words[1]); }},
         {"shot FILE", [](Driver& driver, Arguments words) { return Shot(driver, words[0]); }},
+        {"autoplay S [on]", Autoplay},
         {"stats", [](Driver& driver, Arguments) { return driver.Stats(); }},
         {"quit", [](Driver& driver, Arguments) { driver.Quit(); }},
     };

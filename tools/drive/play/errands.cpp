@@ -1,0 +1,78 @@
+#include "drive/play/errands.h"
+
+#include "drive/driver.h"
+#include "pawns/inventory/pawn_stack_inventory.h"
+#include "pawns/navigation/nav_point.h"
+#include "pawns/player/player.h"
+#include "pawns/player/player_manager.h"
+
+using engine::Vec3;
+
+namespace {
+
+constexpr double LongestWalk = 30;
+constexpr double SulkTime = 8;
+/// Far enough that nothing at the stand point is within reach.
+constexpr float StepBackDistance = 6;
+constexpr float AlreadyThere = 3;
+constexpr double GraceTime = 0.5;
+constexpr int TurnFrames = 6;
+constexpr float CircleStepDegrees = 25;
+
+}  // namespace
+
+PawnStackInventory& Errands::Stack() {
+    return *PlayerManager::I()->PlayerInstance()->Inventory();
+}
+
+float Errands::DistanceTo(const engine::Component& component) {
+    return engine::Distance(Walker::PlayerPosition(), component.Object().Position());
+}
+
+bool Errands::IsWorthTrying(const engine::SceneObject& place) const {
+    const auto failure = failedAt.find(place.InstanceId());
+    return failure == failedAt.end() || driver.Elapsed() > failure->second + SulkTime;
+}
+
+bool Errands::StandOn(const engine::SceneObject& place, double patience, const Done& done) {
+    return Visit(place, place.Position(), engine::Zero, patience, done);
+}
+
+bool Errands::WorkAt(const NavMesh::NavPoint& point, double patience, const Done& done) {
+    const Vec3 facing =
+        point.LookAtPoint() ? engine::Flat(point.LookAtPoint()->Position() - point.Destination()) : engine::Zero;
+    return Visit(point.Object(), point.Destination(), facing, patience, done);
+}
+
+bool Errands::Visit(const engine::SceneObject& place, Vec3 stand, Vec3 facing, double patience, const Done& done) {
+    const int id = place.InstanceId();
+    // Wheels and markers answer only to someone who arrives.
+    const bool isThere = engine::Length(engine::Flat(stand - Walker::PlayerPosition())) < AlreadyThere;
+    if (isThere && !driver.WaitUntil(done, GraceTime)) StepBack(stand, facing);
+
+    if (walker.WalkTo(stand, LongestWalk, done)) {
+        for (int frame = 0; frame < TurnFrames && facing != engine::Zero && !done(); ++frame) walker.Push(facing);
+        walker.LetGo();
+        if (driver.WaitUntil(done, patience)) return true;
+    }
+    std::erase_if(failedAt, [this](const auto& failure) { return driver.Elapsed() > failure.second + SulkTime; });
+    failedAt[id] = driver.Elapsed();
+    return false;
+}
+
+void Errands::StepBack(Vec3 stand, Vec3 facing) {
+    constexpr double Patience = 1.5;
+    const Vec3 ahead = facing == engine::Zero ? Stack().Object().Forward() : engine::Normalized(facing);
+    walker.WalkTo(stand - ahead * StepBackDistance, Patience);
+}
+
+bool Errands::Circle(Vec3 center, float radius, double patience, const Done& done) {
+    const double deadline = driver.Elapsed() + patience;
+    while (!done() && driver.Elapsed() < deadline && Walker::HasControl()) {
+        const Vec3 outward = engine::Normalized(engine::Flat(Walker::PlayerPosition() - center));
+        walker.Push(engine::Flat(center + engine::Euler(0, CircleStepDegrees, 0) * outward * radius -
+                                 Walker::PlayerPosition()));
+    }
+    walker.LetGo();
+    return done();
+}
