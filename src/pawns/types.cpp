@@ -7,6 +7,12 @@
 #include "pawns/buffs/pawn_buff_timer.h"
 #include "pawns/buffs/pawn_buffs.h"
 #include "pawns/clients/client.h"
+#include "pawns/bots/worker_point_setter.h"
+#include "pawns/buffs/pawn_buff_timer.h"
+#include "pawns/buffs/pawn_buffs.h"
+#include "pawns/clients/client_actions.h"
+#include "pawns/cooks/cook.h"
+#include "pawns/cooks/cook_actions.h"
 #include "pawns/graphics/pawn_chat_bubble.h"
 #include "pawns/graphics/pawn_graphics.h"
 #include "pawns/graphics/pawn_skin.h"
@@ -24,6 +30,7 @@
 #include "pawns/pawn_car_manager.h"
 #include "pawns/pawn_physics.h"
 #include "pawns/pawn_physics_settings.h"
+#include "pawns/pedestrians/pedestrians.h"
 #include "pawns/player/player.h"
 #include "pawns/player/player_actions.h"
 #include "pawns/player/player_manager.h"
@@ -31,12 +38,18 @@
 void RegisterPawnTypes(engine::TypeRegistry& types) {
     types.Add<Bot>();
     types.Add<BotPathfinder>();
+    types.Add<WorkerPointSetter>();
+    types.Add<Client>();
+    types.Add<ClientActions>();
+    types.Add<Cook>();
+    types.Add<CookActions>();
+    types.Add<PedestrianManager>();
+    types.Add<PedWalker>();
     types.Add<NavMesh::NavPoint>();
     types.Add<PathfindGrid>();
     types.Add<Pathfinder>();
     types.Add<Pawn>();
     types.Add<PawnCarManager>();
-    types.Add<Client>();
     types.Add<PawnPhysics>();
     types.Add<PawnPhysicsSettings>();
     types.Add<PawnActions>();

@@ -13,12 +13,22 @@
 #include "world/holders/saveable_holders.h"
 #include "world/items/flight_settings.h"
 #include "world/items/resource_pickup.h"
+#include "world/kiosk/cook_progress.h"
+#include "world/kiosk/cook_station.h"
+#include "world/kiosk/craft_points.h"
+#include "world/kiosk/currency_payer.h"
+#include "world/kiosk/kiosk.h"
+#include "world/kiosk/kiosk_eat_zone.h"
+#include "world/kiosk/kiosk_queue.h"
+#include "world/kiosk/kiosk_ui.h"
 #include "world/production/battery_charger.h"
 #include "world/production/crafting_station.h"
 #include "world/production/parts_painter.h"
 #include "world/production/resource_converter.h"
 #include "world/production/resource_refinery.h"
 #include "world/props/garage_door_animation.h"
+#include "world/props/stand_spawn.h"
+#include "world/props/transparency_interactable.h"
 #include "world/resources/resource_requirement_ui.h"
 #include "world/spawning/resource_interactable_spawner.h"
 #include "world/spawning/resource_spawner.h"
@@ -61,7 +71,22 @@ void RegisterWorldTypes(engine::TypeRegistry& types) {
     types.Add<RefineryUI>();
     types.Add<ResourceCraftingStation>();
 
+    // Kiosks
+    types.Add<Kiosk>();
+    types.Add<KioskQueue>();
+    types.Add<KioskEatZone>();
+    types.Add<KioskUI>();
+    types.Add<KioskResourceCraftPermitter>();
+    types.Add<KioskResourceCraftInteractable>();
+    types.Add<CookKioskResourceCraftInteractable>();
+    types.Add<CurrencyPayer>();
+    types.Add<CookStation>();
+    types.Add<CookPreparedResourceProgress>();
+    types.Add<CookUI>();
+
     // Props
+    types.Add<StandSpawn>();
+    types.Add<TransparencyInteractable>();
     types.Add<GarageDoorAnimation>();
 
     // Trash

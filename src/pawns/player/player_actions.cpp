@@ -6,8 +6,10 @@
 #include "world/construction/construction.h"
 #include "world/construction/interactable_marker.h"
 #include "world/holders/resource_storage_interactable.h"
+#include "world/kiosk/craft_points.h"
 #include "world/production/crafting_station.h"
 #include "world/production/resource_refinery.h"
+#include "world/props/transparency_interactable.h"
 #include "world/timed/generic_time_interactable.h"
 #include "world/timed/time_interactable.h"
 #include "world/trash/resource_trash_bin.h"
@@ -45,7 +47,7 @@ void PlayerActions::OnPhysicsStep() {
 
 void PlayerActions::DriveAhead(const Reached& reached) {
     DrivePickup(reached, ResourcePickupType::Stack);
-    DriveEach<ResourceStorageInteractable>(reached);
+    DriveEach<ResourceStorageInteractable, TransparencyInteractable>(reached);
     // What a construction has built hangs below it too, and standing by that must not pay for anything.
     Construction* const construction = reached.Find<Construction>();
     if (construction && construction->Interactable() && construction->Interactable()->Collider() == reached.collider) {
@@ -53,4 +55,5 @@ void PlayerActions::DriveAhead(const Reached& reached) {
     }
     DriveEach<CarSequenceInteractable>(reached);
     DriveEach<ResourceCraftingStation, ResourceRefinery>(reached);
+    DriveEach<KioskResourceCraftInteractable>(reached);
 }

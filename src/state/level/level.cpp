@@ -7,6 +7,7 @@
 #include "engine/data/type.h"
 #include "engine/motion/spline.h"
 #include "engine/scene/guard.h"
+#include "pawns/bots/worker_point_setter.h"
 #include "pawns/navigation/nav_point.h"
 #include "pawns/navigation/pathfind_grid.h"
 #include "pawns/navigation/pathfinder.h"
@@ -31,6 +32,13 @@ Level::NavPoints OfType(Level::NavPoints points, NavPointType type) {
     return points;
 }
 
+template <class T>
+void ListTagged(const engine::SceneObject& root, std::string_view tag, std::vector<Ref<T>>& list) {
+    for (const Ref<T>& found : root.GetComponentsInChildren<T>(Inactive::Include)) {
+        if (found->Object().Tag() == tag && std::ranges::count(list, found) == 0) list.push_back(found);
+    }
+}
+
 void SaveAsComplete(const LevelElement& element, LevelSave& record) {
     if (const auto construction = element.GetComponent<Construction>()) {
         const int index = construction->ElementIndex();
@@ -52,6 +60,7 @@ void Level::Describe(engine::Type<Level>& type) {
         .Field("pathFindGrid", &Level::pathFindGrid)
         .Field("pathFinder", &Level::pathFinder)
         .Field("pedPaths", &Level::pedPaths)
+        .Field("clientWalkPoints", &Level::clientWalkPoints)
         .Field("preloadedLevelElements", &Level::preloadedLevelElements)
         .Field("listRemainingElements", &Level::listRemainingElements)
         .Check(&Level::CheckElementList)
@@ -86,6 +95,8 @@ void Level::ListRemainingElements() {
     std::ranges::stable_partition(remaining,
                                   [](const Ref<LevelElement>& element) { return bool(element.As<ResourceHolder>()); });
     preloadedLevelElements.insert(preloadedLevelElements.end(), remaining.begin(), remaining.end());
+    ListTagged(Object(), "PedPath", pedPaths);
+    ListTagged(Object(), "ClientWaitPoint", clientWalkPoints);
 }
 
 void Level::ReadOverrides() {
@@ -125,6 +136,11 @@ std::vector<engine::Asset<ResourceData>> Level::GetAvailableZoneResources(ZoneTy
         }
     }
     return kinds;
+}
+
+Ref<WorkerPointSetter> Level::GetClientWaitPoint(ZoneType zone) const {
+    const auto found = std::ranges::find(clientWalkPoints, zone, &WorkerPointSetter::Zone);
+    return found == clientWalkPoints.end() ? nullptr : *found;
 }
 
 Ref<LevelZone> Level::GetLevelZoneByType(ZoneType type) const {

@@ -13,6 +13,7 @@ class LevelZone;
 class Pathfinder;
 class PathfindGrid;
 class Pitstop;
+class WorkerPointSetter;
 namespace engine {
 class Spline;
 }
@@ -47,6 +48,9 @@ public:
     /// What the zone's active storages accept, each kind once.
     std::vector<engine::Asset<ResourceData>> GetAvailableZoneResources(ZoneType zone) const;
 
+    /// Empty when the zone has none.
+    engine::Ref<WorkerPointSetter> GetClientWaitPoint(ZoneType zone) const;
+
     engine::Ref<LevelZone> GetLevelZoneByType(ZoneType type) const;
     /// Those that are active now.
     std::vector<engine::Ref<Construction>> GetConstructionsByZoneType(ZoneType type) const;
@@ -72,9 +76,10 @@ private:
     engine::Ref<PathfindGrid> pathFindGrid;
     engine::Ref<::Pathfinder> pathFinder;
     std::vector<engine::Ref<engine::Spline>> pedPaths;
+    std::vector<engine::Ref<WorkerPointSetter>> clientWalkPoints;
     std::vector<engine::Ref<LevelElement>> preloadedLevelElements;  ///< In the order in which they are set up.
     /// Adds the other elements under the level to that list: first the holders, which constructions upgrade, then the
-    /// rest.
+    /// rest. It also adds what is tagged "PedPath" or "ClientWaitPoint" to the two lists above it.
     bool listRemainingElements = false;
 
     LevelOverrides overrides;

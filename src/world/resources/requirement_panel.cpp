@@ -17,12 +17,6 @@ namespace {
 
 constexpr float FadeSeconds = 0.5f;
 
-/// Rounded apart, so that "1.5K/1.5K" never shows while something is missing.
-std::string RowOf(const RequiredResource& counter) {
-    return fmt::format("{}<size=50%>/{}</size>{}", MathExt::FormatNumber(counter.ConfirmedAmount(), RoundingType::Down),
-                       MathExt::FormatNumber(counter.TotalAmount(), RoundingType::Up), counter.Data()->SpriteTag());
-}
-
 }  // namespace
 
 void RequirementPanel::Describe(engine::Type<RequirementPanel>& type) {
@@ -48,6 +42,12 @@ engine::Ref<engine::Component> RequirementPanel::Body() const {
 
 engine::Ref<engine::Component> RequirementPanel::PoppingPart() const {
     return requirementsText;
+}
+
+/// Rounded apart, so that "1.5K/1.5K" never shows while something is missing.
+std::string RequirementPanel::RowOf(const RequiredResource& counter) {
+    return fmt::format("{}<size=50%>/{}</size>{}", MathExt::FormatNumber(counter.ConfirmedAmount(), RoundingType::Down),
+                       MathExt::FormatNumber(counter.TotalAmount(), RoundingType::Up), counter.Data()->SpriteTag());
 }
 
 void RequirementPanel::WriteRows(const RequiredResources& requirements, bool sound) {

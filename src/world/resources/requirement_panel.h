@@ -8,6 +8,7 @@ class RectTransform;
 class Text;
 }  // namespace engine
 
+class RequiredResource;
 class RequiredResources;
 
 /// A price tag in the world: a row of "arrived/total" and an icon for each requirement. Subclasses say what it shows,
@@ -20,6 +21,7 @@ public:
     void ToggleAlpha(bool enable);
 
 protected:
+    static std::string RowOf(const RequiredResource& counter);
     void WriteRows(const RequiredResources& requirements, bool sound);
     /// In place of the rows.
     void WriteCheckmark();

@@ -1,0 +1,47 @@
+#include "world/props/transparency_interactable.h"
+
+#include "core/helpers/curves.h"
+#include "core/transitions/custom_animator.h"
+#include "core/transitions/material_transitions.h"
+#include "engine/data/type.h"
+#include "engine/render/mesh_renderer.h"
+
+void TransparencyInteractable::Describe(engine::Type<TransparencyInteractable>& type) {
+    type.Field("meshes", &TransparencyInteractable::meshes)
+        .Field("targetAlpha", &TransparencyInteractable::targetAlpha)
+        .Field("duration", &TransparencyInteractable::duration)
+        .Field("disableOnInteract", &TransparencyInteractable::disableOnInteract)
+        .Action("Toggle", &TransparencyInteractable::Toggle);
+    DescribeEvents(type);
+}
+
+void TransparencyInteractable::Toggle(bool on) {
+    active = on;
+    if (!on) SetSeeThrough(false);
+}
+
+void TransparencyInteractable::OnInteractionEnter(Pawn&) {
+    if (!active) return;
+    onInteractEnter.Raise();
+    SetSeeThrough(true);
+}
+
+void TransparencyInteractable::OnInteractionStay(Pawn&) {
+    if (active) onInteractStay.Raise();
+}
+
+void TransparencyInteractable::OnInteractionExit(Pawn&) {
+    if (!active) return;
+    onInteractExit.Raise();
+    SetSeeThrough(false);
+}
+
+void TransparencyInteractable::SetSeeThrough(bool seeThrough) {
+    for (const engine::Ref<engine::MeshRenderer>& mesh : meshes) {
+        const engine::Color from = mesh->GetColor();
+        engine::Color to = from;
+        to.a = seeThrough ? targetAlpha : 1;
+        CustomAnimator::Play(*this, TransitionMaterialColor(mesh->OwnMaterial(), duration, from, to, Curves::Linear()));
+    }
+    for (const engine::Ref<engine::SceneObject>& object : disableOnInteract) object->SetActive(!seeThrough);
+}
