@@ -11,6 +11,9 @@
 #include "ui/displays/popup.h"
 #include "ui/displays/tachometer.h"
 #include "ui/displays/time_interact_ui.h"
+#include "ui/previews/preview.h"
+#include "ui/previews/preview_object.h"
+#include "ui/previews/texture_renderer.h"
 #include "ui/screens/debug_popup.h"
 #include "ui/screens/game_ui.h"
 #include "ui/screens/gameplay_race_screen.h"
@@ -25,6 +28,10 @@ void RegisterUITypes(engine::TypeRegistry& types) {
     types.Add<CameraFocusTransitionListener>();
     types.Add<CameraManager>();
     types.Add<CameraSwitchTrigger>();
+
+    types.Add<UI::SelectGarage::Preview>();
+    types.Add<UI::SelectGarage::PreviewObject>();
+    types.Add<UI::SelectGarage::TextureRenderer>();
 
     types.Add<CurrencyCounter>();
     types.Add<GenericLoadingUI>();
