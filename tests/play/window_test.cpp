@@ -3,92 +3,46 @@
 #include <fstream>
 #include <thread>
 
-#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
+#include "engine/platform/install.h"
+#include "support/process.h"
 #include "support/temp_folder.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 
-std::string Contents(const std::filesystem::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(stream), {}};
-}
-
-bool Eventually(const std::function<bool()>& condition) {
-    for (const auto end = std::chrono::steady_clock::now() + 60s; std::chrono::steady_clock::now() < end;) {
-        if (condition()) return true;
-        std::this_thread::sleep_for(50ms);
-    }
-    return false;
-}
-
-/// A program with its output in a file, which does not outlive the test.
-class Process {
-public:
-    Process(std::vector<std::string> words, std::filesystem::path outputFile) : output(std::move(outputFile)) {
-        std::vector<char*> arguments;
-        for (std::string& word : words) arguments.push_back(word.data());
-        arguments.push_back(nullptr);
-        const int file = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-        id = fork();
-        if (id == 0) {
-            dup2(file, STDOUT_FILENO);
-            dup2(file, STDERR_FILENO);
-            execvp(arguments[0], arguments.data());
-            _exit(127);
-        }
-        close(file);
-    }
-    Process(const Process&) = delete;
-    ~Process() { Stop(); }
-
-    /// Its exit status; -1 when a signal ended it or it had to be killed.
-    int Wait() {
-        if (id > 0 && !Eventually([&] { return waitpid(id, &status, WNOHANG) == id; })) {
-            kill(id, SIGKILL);
-            waitpid(id, &status, 0);
-        }
-        id = 0;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    int Stop() {
-        if (id > 0) kill(id, SIGTERM);
-        return Wait();
-    }
-    std::string Output() const { return Contents(output); }
-
-private:
-    std::filesystem::path output;
-    pid_t id = 0;
-    int status = 0;
-};
-
 /// The real `garage` on an X server of its own, whose screen is a file.
 class RealWindow : public testing::Test {
 protected:
     /// `settings` are for `env`.
     Process Garage(std::vector<std::string> settings) {
-        const auto program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "garage";
-        std::vector<std::string> words{"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER",
-                                       "XDG_RUNTIME_DIR=" + folder.Path().string(), "ALSOFT_DRIVERS=null"};
+        const auto program = engine::ProgramFolder() / "garage";
+        std::vector<std::string> words{"env",
+                                       "-u",
+                                       "DISPLAY",
+                                       "-u",
+                                       "WAYLAND_DISPLAY",
+                                       "-u",
+                                       "SDL_VIDEODRIVER",
+                                       "XDG_RUNTIME_DIR=" + folder.Path().string(),
+                                       "ALSOFT_DRIVERS=null"};
         words.insert(words.end(), settings.begin(), settings.end());
-        words.insert(words.end(), {program, "--data-dir", folder / "data", "--content", folder / "content", "--size", "300x400"});
+        words.insert(words.end(),
+                     {program, "--data-dir", folder / "data", "--content", folder / "content", "--size", "300x400"});
         return {words, folder / "garage.log"};
     }
 
     enum class Glx { On, Off };
 
     void StartServer(Glx glx) {
-        server.emplace(std::vector<std::string>{"Xvfb", "-displayfd", "1", "-screen", "0", "500x600x24", "-nolisten", "tcp",
-                                                "-fbdir", folder.Path(), glx == Glx::On ? "+extension" : "-extension", "GLX"},
-                       folder / "server.log");
+        server.emplace(
+            std::vector<std::string>{"Xvfb", "-displayfd", "1", "-screen", "0", "500x600x24", "-nolisten", "tcp",
+                                     "-fbdir", folder.Path(), glx == Glx::On ? "+extension" : "-extension", "GLX"},
+            folder / "server.log");
         ASSERT_TRUE(Eventually([&] {
             std::istringstream lines(server->Output());
             for (std::string line; std::getline(lines, line) && !lines.eof();) {
@@ -99,8 +53,9 @@ protected:
     }
 
     void WriteBootScene(std::string_view text) {
-        const auto shipped = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content";
-        std::filesystem::copy(std::filesystem::canonical(shipped), folder / "content", std::filesystem::copy_options::recursive);
+        const auto shipped = engine::ProgramFolder() / "content";
+        std::filesystem::copy(std::filesystem::canonical(shipped), folder / "content",
+                              std::filesystem::copy_options::recursive);
         std::ofstream(folder / "content/scenes/boot.jsonc") << text;
     }
 
@@ -122,7 +77,8 @@ protected:
                 return word;
             };
             const auto field = [&](int index) { return ntohl(wordAt(index * 4)); };
-            return (wordAt(field(HeaderSize) + field(ColorCount) * BytesPerColor + y * field(BytesPerRow) + x * 4) & 0xFFFFFF) == color;
+            return (wordAt(field(HeaderSize) + field(ColorCount) * BytesPerColor + y * field(BytesPerRow) + x * 4) &
+                    0xFFFFFF) == color;
         });
     }
 

@@ -3,6 +3,7 @@
 
 #include "drive/driver.h"
 #include "drive/play/autoplayer.h"
+#include "drive/play/monkey.h"
 #include "drive/play/walker.h"
 #include "engine/data/codec.h"
 #include "engine/widgets/inspection.h"
@@ -136,6 +137,8 @@ const std::vector<Command>& Commands() {
         {"get PATH TYPE", [](Driver& driver, Arguments words) { return Get(driver.Object(words[0]), words[1]); }},
         {"shot FILE", [](Driver& driver, Arguments words) { return Shot(driver, words[0]); }},
         {"autoplay S [on]", Autoplay},
+        {"monkey S",
+         [](Driver& driver, Arguments words) { Monkey(driver, engine::Random::Shared()()).Play(Duration(words[0])); }},
         {"stats", [](Driver& driver, Arguments) { return driver.Stats(); }},
         {"quit", [](Driver& driver, Arguments) { driver.Quit(); }},
     };

@@ -12,7 +12,7 @@ public:
     Optional() = default;
     /// An empty reference is never enabled.
     explicit Optional(T initialValue, bool enabled = true)
-        : enabled(enabled && !IsNull(initialValue)), value(std::move(initialValue)) {}
+        : value(std::move(initialValue)), enabled(enabled && !IsNull(value)) {}
 
     bool Enabled() const { return enabled; }
     /// Whatever the switch says.
@@ -30,8 +30,9 @@ private:
         }
     }
 
-    bool enabled = false;
+    // The flag comes last: Clang 19 can corrupt a constant float that follows a bool in a struct passed by value.
     T value{};
+    bool enabled = false;
 };
 
 template <class T>
