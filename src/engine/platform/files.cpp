@@ -142,6 +142,9 @@ FolderLock::FolderLock(const fs::path& folder) {
     if (::flock(opened.Descriptor(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         throw std::runtime_error("Another copy of the game is already using " + folder.string());
     }
+    if (::access(folder.c_str(), W_OK) != 0) {
+        throw std::runtime_error("Progress cannot be saved, because " + folder.string() + " is read-only");
+    }
     descriptor = opened.Release();
 }
 
