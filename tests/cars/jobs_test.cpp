@@ -1,0 +1,145 @@
+#include "cars/jobs/delivery.h"
+#include "cars/jobs/painting.h"
+#include "cars/jobs/timed_hold.h"
+#include "cars/jobs/tire_change.h"
+#include "pawns/actions/pawn_actions.h"
+#include "pawns/inventory/pawn_stack_inventory.h"
+#include "pawns/pawn.h"
+#include "support/bay_test.h"
+#include "world/items/resource_pickup.h"
+
+namespace {
+
+class Jobs : public BayTest {
+protected:
+    /// What a pawn's actions do while it stands at a part.
+    void Stay(CarSequenceInteractable& part, Pawn& pawn, double seconds) {
+        Game().WaitUntil(
+            [&] {
+                part.OnInteractionStay(pawn);
+                return false;
+            },
+            seconds);
+    }
+    static int Carried(const Pawn& pawn, ResourceType type) { return pawn.Inventory()->GetResourceAmountByType(type); }
+};
+
+TEST_F(Jobs, ABrokenOffRemovalKeepsItsProgressForThreeSeconds) {
+    BootWithOrder("tyres_2");
+    Pawn& worker = MakeWorker();
+    for (const auto& [corner, away, resumes] : {std::tuple{"FrontRight", 2.5, true}, std::tuple{"RearRight", 3.5, false}}) {
+        auto& wheel = Part<ChangableCarTire>(corner);
+        wheel.OnInteractionEnter(worker);
+        Wait(0.2);
+        wheel.OnInteractionExit(worker);
+        Wait(away);
+        ASSERT_TRUE(wheel.CanTakeOldTire());
+        wheel.OnInteractionEnter(worker);
+        Wait(0.17);
+        EXPECT_EQ(wheel.CanTakeOldTire(), !resumes);
+    }
+}
+
+TEST_F(Jobs, WhoeverStaysAtAWheelFinishesTheRemoval) {
+    BootWithOrder("tyres_2");
+    for (const auto& [corner, firstLeaves] : {std::pair{"FrontRight", false}, std::pair{"RearRight", true}}) {
+        auto& wheel = Part<ChangableCarTire>(corner);
+        Pawn &first = MakeWorker(), &second = MakeWorker();
+        wheel.OnInteractionEnter(first);
+        wheel.OnInteractionEnter(second);
+        wheel.OnInteractionExit(firstLeaves ? first : second);
+        Wait(0.4);
+        EXPECT_EQ(Carried(firstLeaves ? second : first, ResourceType::OldTire), 1) << corner;
+    }
+}
+
+TEST_F(Jobs, NoTyreGoesOnWhileAnOldOneIsLeftAndAFullStackDropsTheOldOne) {
+    BootWithOrder("tyres_2");
+    Pawn& worker = MakeWorker();
+    Give(worker, {"tire", "tire"});
+    auto &front = Part<ChangableCarTire>("FrontRight"), &rear = Part<ChangableCarTire>("RearRight");
+    const Item oldTire = front.OldTirePickup();
+    const auto visit = [&](ChangableCarTire& wheel) {
+        wheel.OnInteractionEnter(worker);
+        Wait(0.6);
+        wheel.OnInteractionExit(worker);
+    };
+
+    visit(front);
+    EXPECT_FALSE(oldTire->Object().Parent());
+    visit(front);
+    EXPECT_FALSE(front.Confirmed());
+
+    visit(rear);
+    visit(front);
+    visit(front);
+    EXPECT_EQ(Carried(worker, ResourceType::Tire), 1);
+    EXPECT_EQ(TheCar().GetCurrentStageResourceAmount(ResourceType::Tire), 1);
+    Wait(0.2);
+    EXPECT_TRUE(front.Completed());
+}
+
+TEST_F(Jobs, AHoldUsesUpOneItemSurvivesBystandersAndBreaksAndHandsOneOut) {
+    Provide("cars/swap", R"({ "use": "cars/orders/hold", "with": { "seconds": 1, "takes": "Oil", "gives": "Part" },
+                              "children": [{ "name": "Part", "use": "items/old_tire" }] })");
+    BootWithOrder("swap");
+    auto& hold = Part<CarTimeInteractable>("Hold/Spot");
+    Pawn &worker = MakeWorker(), &bystander = MakeWorker();
+    Stay(hold, worker, 1.5);
+    ASSERT_FALSE(hold.Completed());
+
+    Give(worker, {"oil", "oil"});
+    Stay(hold, worker, 0.3);
+    EXPECT_EQ(worker.Actions()->CurrentAction(), PawnAction::RepairingWrench);
+    hold.OnInteractionExit(bystander);
+    Stay(hold, worker, 0.3);
+    hold.OnInteractionExit(worker);
+    EXPECT_EQ(worker.Actions()->CurrentAction(), PawnAction::Carrying);
+    Wait(2);
+    ASSERT_FALSE(hold.Completed());
+
+    Stay(hold, worker, 0.7);
+    EXPECT_TRUE(Bay().Order()->Completed());
+    EXPECT_EQ(Carried(worker, ResourceType::Oil), 1);
+    EXPECT_EQ(Carried(worker, ResourceType::OldTire), 1);
+}
+
+TEST_F(Jobs, ADeliveryIsHeldUpByAnUnreadyItemButNotByAnIdler) {
+    BootWithOrder("oil_1");
+    auto& point = Part<GenericResourceInteractable>("Delivery/Spot");
+    Pawn &idler = MakeWorker(), &worker = MakeWorker();
+    point.OnInteractionStay(idler);
+    Give(worker, {"oil", "oil"});
+    const Item lowest = worker.Inventory()->Items().front();
+
+    lowest->SetReady(false);
+    Stay(point, worker, 1);
+    EXPECT_EQ(point.AmountLeft(), 1);
+
+    lowest->SetReady(true);
+    Stay(point, worker, 2);
+    EXPECT_TRUE(Bay().Order()->Completed());
+    EXPECT_EQ(Carried(worker, ResourceType::Oil), 1);
+}
+
+TEST_F(Jobs, OnePawnPaintsAtATimeAndOnlyWhereItStands) {
+    BootWithOrder("paint_blue");
+    auto& ring = Part<CarPaintingInteractable>("Paint/Ring");
+    Pawn &painter = MakeWorker(), &other = MakeWorker();
+    Give(painter, {"spray", "spray"});
+    painter.Object().SetPosition({1, 0, 10});
+    other.Object().SetPosition({6, 0, 9});
+
+    Stay(ring, painter, 0.5);
+    Stay(ring, other, 0.5);
+    EXPECT_EQ(painter.Actions()->CurrentAction(), PawnAction::AimingPaint);
+    EXPECT_NEAR(ring.GetIncompletedSector()->sectorPointFromRad, 0.3925, 1e-4);
+
+    ring.OnInteractionExit(painter);
+    Stay(ring, other, 0.5);
+    EXPECT_NEAR(ring.GetIncompletedSector()->sectorPointFromRad, 2 * 0.3925, 1e-4);
+    EXPECT_EQ(painter.Actions()->CurrentAction(), PawnAction::Carrying);
+    EXPECT_EQ(Carried(painter, ResourceType::Spray), 1);
+}
+
+}  // namespace
