@@ -128,8 +128,8 @@ TEST_P(Service, AWornOutWashStaysEmptyUntilThePlayerMendsIt) {
                                         "numberOfClientsServedBeforeCarWashBreakMax": 2}})");
     Open("wash", R"("zone": "Zone1")");
     const auto breakdowns = CountRaises(Bay().onPitstopBroke);
-    Do("walk " + PathOf("Bin"));
     for (const int round : {1, 2}) {
+        Do("walk " + PathOf("Bin"));
         Wait(60);
         EXPECT_EQ(Bay().CompletedCars(), 2 * round);
         EXPECT_EQ(*breakdowns, round);
