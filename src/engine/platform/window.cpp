@@ -9,6 +9,15 @@
 #include "engine/platform/screen.h"
 #include "engine/render/gl.h"
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+/// The GL driver keeps memory in its globals. If it were unloaded with the context, all of that would look leaked.
+extern "C" int dlclose(void*) noexcept {
+    return 0;
+}
+#endif
+#endif
+
 namespace engine {
 namespace {
 
@@ -49,7 +58,8 @@ void ReportFinger(const SDL_TouchFingerEvent& event, TouchPhase phase) {
 }  // namespace
 
 GlSurface::Video::Video(bool offscreen) {
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : SDL_getenv("SDL_VIDEODRIVER"), SDL_HINT_OVERRIDE);
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : SDL_getenv("SDL_VIDEODRIVER"),
+                            SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -79,7 +89,8 @@ GlSurface::GlSurface(const std::string& title, int width, int height) : video(fa
     float scale = 1;
     if (SDL_Rect room; SDL_GetDisplayUsableBounds(0, &room) == 0)
         scale = std::min({1.f, LargestShare * room.w / width, LargestShare * room.h / height});
-    Open(title, static_cast<int>(width * scale), static_cast<int>(height * scale), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    Open(title, static_cast<int>(width * scale), static_cast<int>(height * scale),
+         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_SetWindowMinimumSize(Handle(), SmallestSide, SmallestSide);
 }
 
@@ -87,7 +98,8 @@ void GlSurface::Open(const std::string& title, int width, int height, unsigned f
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // The world is drawn into a texture.
 
     window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
@@ -151,11 +163,14 @@ void Window::HandleWindowEvent(int kind) {
 void Window::HandleMouse(const SDL_Event& event) {
     glm::ivec2 size;
     SDL_GetWindowSize(surface.Handle(), &size.x, &size.y);
-    const auto report = [&](TouchPhase phase, int x, int y) { ReportTouch(MouseFinger, phase, (Vec2(x, y) + 0.5f) / Vec2(size)); };
+    const auto report = [&](TouchPhase phase, int x, int y) {
+        ReportTouch(MouseFinger, phase, (Vec2(x, y) + 0.5f) / Vec2(size));
+    };
 
     if (event.type == SDL_MOUSEMOTION) {
         if (mouseDown) report(TouchPhase::Moved, event.motion.x, event.motion.y);
-    } else if (const bool down = event.type == SDL_MOUSEBUTTONDOWN; event.button.button == SDL_BUTTON_LEFT && down != mouseDown) {
+    } else if (const bool down = event.type == SDL_MOUSEBUTTONDOWN;
+               event.button.button == SDL_BUTTON_LEFT && down != mouseDown) {
         mouseDown = down;
         report(down ? TouchPhase::Began : TouchPhase::Ended, event.button.x, event.button.y);
     }
@@ -171,7 +186,8 @@ void Window::Present() {
 
 double Window::AwaitFrame() {
     using Seconds = std::chrono::duration<double>;
-    const auto length = std::chrono::duration_cast<Clock::duration>(Seconds(1.0 / std::max(1, Screen::TargetFrameRate())));
+    const auto length =
+        std::chrono::duration_cast<Clock::duration>(Seconds(1.0 / std::max(1, Screen::TargetFrameRate())));
     // Counting from when the last frame was due keeps the rate exact; a late frame is not made up for.
     due = std::max(due + length, Clock::now());
     std::this_thread::sleep_until(due);
