@@ -9,6 +9,7 @@
 #include "pawns/inventory/pawn_stack_inventory.h"
 #include "pawns/player/player.h"
 #include "world/items/resource_pickup.h"
+#include "world/props/transparency_interactable.h"
 
 using engine::Ref;
 using engine::Routine;
@@ -148,7 +149,9 @@ Routine ChangableCarTire::StartNewTireSequence() {
 }
 
 void CarTireChangeSequence::Describe(engine::Type<CarTireChangeSequence>& type) {
-    type.Base<CarPitStopSequence>().Field("tires", &CarTireChangeSequence::tires);
+    type.Base<CarPitStopSequence>()
+        .Field("carTransparency", &CarTireChangeSequence::carTransparency)
+        .Field("tires", &CarTireChangeSequence::tires);
 }
 
 Ref<ChangableCarTire> CarTireChangeSequence::GetTireWithOldPickup() const {
@@ -175,10 +178,12 @@ void CarTireChangeSequence::OnActivated() {
         tire->Activate(*this);
         tire->onOldTireRemoveComplete.Add(this, [this, tire](Ref<Pawn>) { OnOldTireCompleted(tire->OldTireType()); });
     }
+    if (carTransparency) carTransparency->Toggle(true);
 }
 
 void CarTireChangeSequence::OnCompleted() {
     active = false;
+    if (carTransparency) carTransparency->Toggle(false);
 }
 
 void CarTireChangeSequence::OnInteractableStart(CarSequenceInteractable& part) {
