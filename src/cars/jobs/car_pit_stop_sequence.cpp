@@ -10,7 +10,8 @@ void CarPitStopSequence::Describe(engine::Type<CarPitStopSequence>& type) {
         .State("Active", &CarPitStopSequence::active)
         .State("Completed", &CarPitStopSequence::completed)
         .Action("Activate", &CarPitStopSequence::Activate)
-        .Action("Complete", &CarPitStopSequence::Complete);
+        .Action("Complete", &CarPitStopSequence::Complete)
+        .Check(&CarPitStopSequence::CheckActivation);
 }
 
 void CarPitStopSequence::Activate() {
@@ -35,4 +36,13 @@ void CarPitStopSequence::InteractableStart(CarSequenceInteractable& part) {
 
 void CarPitStopSequence::InteractableComplete(CarSequenceInteractable& part) {
     if (active && !completed) OnInteractableComplete(part);
+}
+
+void CarPitStopSequence::CheckActivation(std::vector<std::string>& problems) const {
+    const auto startsThisJob = [this](const CarPitStopStage& stage) {
+        return std::ranges::count(stage.onStart.Wires(), GetHandle(), &engine::EventBase::Wire::target) > 0;
+    };
+    if (carPitStop && std::ranges::none_of(carPitStop->PitStopStages(), startsThisJob)) {
+        problems.emplace_back("no stage's onStart activates this job");
+    }
 }

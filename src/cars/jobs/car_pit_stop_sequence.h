@@ -48,5 +48,7 @@ protected:
     bool active = false;
 
 private:
+    void CheckActivation(std::vector<std::string>& problems) const;
+
     bool completed = false;
 };
