@@ -23,7 +23,7 @@ constexpr float FullCircle = 6.28f;
 constexpr float RightAngle = 1.57f;
 /// How far below the part the guide lines lie.
 constexpr float RingDrop = 2;
-constexpr Color PaintedLineColor{0, 1, 0, 1};
+constexpr Color PaintedLineColor{0.35f, 0.88f, 0.3f, 1};
 constexpr float LineFadeSeconds = 0.5f;
 constexpr float BlendsPerSecond = 4;
 

@@ -34,10 +34,6 @@ constexpr int BakeSize = 9;
 /// Where on the exit spline a worn-out bay shows that it is broken.
 constexpr float BreakTriggerPosition = 0.2f;
 
-int SaturatedToInt(double value) {
-    return engine::FloorToInt(value);
-}
-
 }  // namespace
 
 void CarPitStopStage::Describe(engine::Type<CarPitStopStage>& type) {
@@ -49,12 +45,12 @@ void CarPitStopStage::Describe(engine::Type<CarPitStopStage>& type) {
 
 int CarPitStopStage::GetRewardAmount() const {
     const LevelOverrides& overrides = Levels::LevelManager::I()->CurrentLevel()->Overrides();
-    double reward = 0;
+    double reward = 0;  // Remote values may be too large to add up in an int.
     for (const auto& [kind, amount] : requirements.resources) {
         const ResourceOverride* const remote = overrides.GetResourceOverrideByType(kind->Type());
         reward += static_cast<double>(amount) * (remote ? remote->moneyValue : kind->MoneyValue());
     }
-    return SaturatedToInt(reward);
+    return engine::FloorToInt(reward);
 }
 
 void CarPitStop::Describe(engine::Type<CarPitStop>& type) {
@@ -136,7 +132,7 @@ int CarPitStop::GetTotalStageRewardAmount() const {
     if (overrideRewardAmount) return *overrideRewardAmount;
     double total = 0;
     for (const CarPitStopStage& stage : pitStopStages) total += stage.GetRewardAmount();
-    return SaturatedToInt(total);
+    return engine::FloorToInt(total);
 }
 
 void CarPitStop::OnArrived() {

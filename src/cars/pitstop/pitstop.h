@@ -5,6 +5,7 @@
 #include "core/animation/execute_on_type.h"
 #include "core/values/optional.h"
 #include "engine/scene/component.h"
+#include "state/level/level_element.h"
 #include "state/level/zone_type.h"
 
 namespace engine {
@@ -20,7 +21,7 @@ enum class PitStopType { Default, CarWash };
 
 /// A service bay. It sends for one car at a time, starts its order, lets it leave and pays out.
 /// Only how far it has come in its list of first clients is saved.
-class Pitstop : public engine::Component {
+class Pitstop : public engine::Component, public ISavableElement {
 public:
     static void Describe(engine::Type<Pitstop>& type);
 
@@ -30,8 +31,7 @@ public:
     bool SpinCarOnArrive() const { return spinCarOnArrive; }
     bool SpinCarOnEnd() const { return spinCarOnEnd; }
     bool DestroyCarOnEnd() const { return destroyCarOnEnd; }
-    int ElementIndex() const { return elementIndex; }
-    void SetElementIndex(int index) { elementIndex = index; }
+    SaveList SavedIn() const override { return SaveList::PitStops; }
 
     /// The car in the bay and its order. Both stay until the payout, by which time the car has left or is even gone.
     engine::Ref<CarPitStop> PitStopCar() const { return pitStopCar; }
@@ -107,7 +107,6 @@ private:
     /// A payout is cut into pickups worth this share of it, rounded down: so there may be nearly twice as many.
     int maxMoneyPickupAmount = 10;
     int maxVipMoneyPickupAmount = 30;
-    int elementIndex = 0;
 
     engine::Ref<CarPitStop> pitStopCar;
     std::unique_ptr<PitStopOrder> order;
