@@ -6,9 +6,9 @@
 #include "app/options.h"
 #include "engine/audio/audio.h"
 #include "engine/platform/vibrator.h"
-#include "engine/widgets/widget_renderer.h"
 #include "engine/platform/window.h"
 #include "engine/render/frame_renderer.h"
+#include "engine/widgets/widget_renderer.h"
 
 namespace {
 

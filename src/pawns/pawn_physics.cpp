@@ -105,7 +105,8 @@ void PawnPhysics::Move(float seconds) {
 
 void PawnPhysics::CheckCurves(std::vector<std::string>& problems) const {
     if (!settings) return;
-    if (settings->accelerationFactorFromDot.Evaluate(0) <= 0 || settings->maxAccelerationFactorFromDot.Evaluate(0) <= 0) {
+    if (settings->accelerationFactorFromDot.Evaluate(0) <= 0 ||
+        settings->maxAccelerationFactorFromDot.Evaluate(0) <= 0) {
         problems.emplace_back("both acceleration curves must be positive at 0, or the pawn can never start walking");
     }
 }

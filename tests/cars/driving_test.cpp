@@ -82,7 +82,8 @@ TEST_F(Driving, ADoorMovementThatIsReplacedStillCallsBackAndTheDoorTakesTheShort
 }
 
 TEST_F(Driving, ACarOnSpringsSteersAfterItsFollowPoint) {
-    Provide("cars/spring", R"({ "children": [{ "name": "Visual" }], "components": { "CarWheel": { "wheelVisual": "Visual",
+    Provide("cars/spring",
+            R"({ "children": [{ "name": "Visual" }], "components": { "CarWheel": { "wheelVisual": "Visual",
         "suspensionData": { "restDistance": 2, "strength": 150, "dampening": 15 }, "tireData": { "mass": 1, "gripCurve": 1 } } } })");
     Boot(R"([
       { "name": "Road", "components": { "Spline": { "points": [[20, 0, 20], [20, 0, 50], [50, 0, 80], [110, 0, 80]] } } },

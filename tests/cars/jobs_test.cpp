@@ -27,7 +27,8 @@ protected:
 TEST_F(Jobs, ABrokenOffRemovalKeepsItsProgressForThreeSeconds) {
     BootWithOrder("tyres_2");
     Pawn& worker = MakeWorker();
-    for (const auto& [corner, away, resumes] : {std::tuple{"FrontRight", 2.5, true}, std::tuple{"RearRight", 3.5, false}}) {
+    for (const auto& [corner, away, resumes] :
+         {std::tuple{"FrontRight", 2.5, true}, std::tuple{"RearRight", 3.5, false}}) {
         auto& wheel = Part<ChangableCarTire>(corner);
         wheel.OnInteractionEnter(worker);
         Wait(0.2);

@@ -28,7 +28,8 @@ protected:
 };
 
 TEST_F(Bays, TheFirstClientsComeInOrderAcrossRestartsAndThenOnlyThoseWhoCanBeServed) {
-    BootBay("lift", R"("first": ["@cars/oil_1", "@cars/oil_2"], "cars": ["@cars/oil_3", "@cars/repair", "@cars/paint_blue"])");
+    BootBay("lift",
+            R"("first": ["@cars/oil_1", "@cars/oil_2"], "cars": ["@cars/oil_3", "@cars/repair", "@cars/paint_blue"])");
     EXPECT_EQ(NextCar(), "oil_1");
     WaveOrderThrough();
     Await([this] { return SavedProgress() == 1; });
@@ -82,7 +83,8 @@ TEST_F(Bays, TheLatePayoutSparesTheNextCarAndDoesNotNeedTheLastOne) {
                "components": { "Pitstop": { "carDelaySpawn": { "enabled": false } } },
                "children": [{ "name": "WayIn", "components": { "Spline": { "triggers": [] } } },
                             { "name": "WayOut", "components": { "Spline": { "triggers": [] } } }] }])");
-    Bay().onCarSpawned.Add(engine::Owner::Run(), [](CarPitStop& car) { car.GetCar()->Physics()->OverrideKinematicSpeed(50, 0); });
+    Bay().onCarSpawned.Add(engine::Owner::Run(),
+                           [](CarPitStop& car) { car.GetCar()->Physics()->OverrideKinematicSpeed(50, 0); });
     WaveOrderThrough();
     Await([this] { return !Notes().empty(); });
     dynamic_cast<Player&>(ThePlayer()).SetIncreasedIncome(true);

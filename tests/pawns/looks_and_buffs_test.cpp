@@ -38,7 +38,8 @@ TEST_F(Looks, ANewSkinGoesOnWithTheActionAndPassesOnItsClipEvents) {
     Pawn& worker = MakePawn("Worker");
     worker.Actions()->ExecuteAction(PawnAction::RepairingWrench);
     const Ref<PawnSkin> old = worker.Graphics()->CurrentSkin();
-    PawnSkin& skin = *worker.Graphics()->AssignSkin(*Content::Template("pawns/skins/worker_expert").GetComponent<PawnSkin>());
+    PawnSkin& skin =
+        *worker.Graphics()->AssignSkin(*Content::Template("pawns/skins/worker_expert").GetComponent<PawnSkin>());
     Wait(1);
     EXPECT_FALSE(old);
     EXPECT_EQ(skin.GetComponent<Animator>()->CurrentState(1), "Wrench");
@@ -72,7 +73,8 @@ TEST_F(Looks, AChatBubbleThatIsAskedForEveryFrameStillOpens) {
 }
 
 TEST_F(Looks, RandomClothesAreOneOfEachAndACapHalfTheTime) {
-    Boot(R"([{ "name": "Dummy", "components": { "PawnSkinClothesSet": { "caps": ["Cap"], "upper": ["Red", "Blue"], "pants": ["Jeans"] } },
+    Boot(
+        R"([{ "name": "Dummy", "components": { "PawnSkinClothesSet": { "caps": ["Cap"], "upper": ["Red", "Blue"], "pants": ["Jeans"] } },
                "children": [{ "name": "Cap" }, { "name": "Red" }, { "name": "Blue" }, { "name": "Jeans" }] }])");
     int caps = 0;
     for (int i = 0; i < 200; ++i) {

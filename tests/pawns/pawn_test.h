@@ -34,8 +34,9 @@ protected:
     /// A pawn without a mind of its own.
     Pawn& MakePawn(const std::string& pawnType, engine::Vec3 position = {-20, 0, 0}) {
         const std::string path = "test/" + pawnType;
-        engine::Content::Provide(path, R"({ "use": "pawns/pawn", "components": { "PawnActions": {}, "Pawn": { "pawnType": ")" +
-                                           pawnType + R"(", "physics": ".", "graphics": ".", "actions": ".",
+        engine::Content::Provide(
+            path, R"({ "use": "pawns/pawn", "components": { "PawnActions": {}, "Pawn": { "pawnType": ")" + pawnType +
+                      R"(", "physics": ".", "graphics": ".", "actions": ".",
             "inventory": ".", "buffs": "." } }, "children": [{ "name": "Chat", "use": "pawns/chat_bubble" }] })");
         return *engine::Instantiate(engine::Content::Template(path), {.position = position})->GetComponent<Pawn>();
     }

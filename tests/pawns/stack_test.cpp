@@ -48,7 +48,8 @@ TEST_F(Stacks, TheStackLeansBackAndSwaysAsThePlayerRuns) {
 }
 
 TEST_F(Stacks, TheCooldownAndTheSettingsRefuseItems) {
-    Provide("pawns/stacks", R"({ "$type": "StackInventorySettings", "$entries": { "worker": {},
+    Provide("pawns/stacks",
+            R"({ "$type": "StackInventorySettings", "$entries": { "worker": {}, "client": {}, "cook": {},
         "player": { "pickupCooldown": 1, "unpickableResourceTypes": ["Oil"] } } })");
     Boot("[]");
     EXPECT_FALSE(Stack().AddItem(Item("oil")));

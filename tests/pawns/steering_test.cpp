@@ -43,7 +43,8 @@ TEST_F(Steering, ThePlayerRunsWhereTheFingerPointsAtOneSpeedAndStopsWhenItLifts)
 }
 
 TEST_F(Steering, ThePlayerSlidesAlongWallsAndRecoversFromAShove) {
-    Boot(R"([{ "name": "Wall", "layer": "Obstacle", "position": [0, 2, 6], "components": { "BoxCollider": { "size": [100, 4, 2] } } }])");
+    Boot(
+        R"([{ "name": "Wall", "layer": "Obstacle", "position": [0, 2, 6], "components": { "BoxCollider": { "size": [100, 4, 2] } } }])");
     Walk({1, 0, 1}, 2);
     EXPECT_NEAR(Position().z, 4, 0.1);
     EXPECT_GT(Position().x, 18);
@@ -68,7 +69,8 @@ TEST_F(Steering, ALockedPawnFacesItsTargetWhereverItWalks) {
 }
 
 TEST_F(Steering, TheRemoteConfigurationSetsThePlayersSpeedAndBoosts) {
-    SetRemoteConfig(R"({"game_config": {"playerMoveSpeed": 10, "playerIncreasedMoveSpeed": 25, "playerIncomeCoefficient": 3}})");
+    SetRemoteConfig(
+        R"({"game_config": {"playerMoveSpeed": 10, "playerIncreasedMoveSpeed": 25, "playerIncomeCoefficient": 3}})");
     Boot("[]");
     Push({50, 0});
     Wait(0.5);
@@ -142,7 +144,7 @@ TEST_F(Steering, QuickPressesAreTapsOrSwipes) {
         Vec2 travel;
         double held;
         std::string gesture;
-    } cases[] = {{{50, 0}, 0.1, "Tap"},     {{60, 10}, 0.1, "Right"}, {{-60, -10}, 0, "Left"},
+    } cases[] = {{{50, 0}, 0.1, "Tap"},   {{60, 10}, 0.1, "Right"}, {{-60, -10}, 0, "Left"},
                  {{-50, 60}, 0.05, "Up"}, {{50, -60}, 0, "Down"},   {{60, 0}, 0.2, ""}};
     for (const auto& [travel, held, gesture] : cases) {
         gestures.last.clear();

@@ -11,7 +11,8 @@ namespace {
 
 class Cameras : public GameTest {
 protected:
-    static constexpr const char* Targets = R"([{ "name": "Lift", "position": [60, 0, 0] }, { "name": "Rack", "position": [0, 0, 60] }])";
+    static constexpr const char* Targets =
+        R"([{ "name": "Lift", "position": [60, 0, 0] }, { "name": "Rack", "position": [0, 0, 60] }])";
 
     static CameraManager& Manager() { return *CameraManager::I(); }
     static PawnActions& Actions() { return *PlayerManager::I()->PlayerInstance()->Actions(); }
@@ -52,7 +53,8 @@ TEST_F(Cameras, UnderAnotherScreenACutsceneReleasesOnlyItsOwnLock) {
         const char* live;
     };
     Boot(Targets);
-    for (const auto [flyBack, zoneView, live] : {Case{true, false, "OnFoot"}, {false, false, "Focus"}, {true, true, "ZoneUpgrade"}}) {
+    for (const auto [flyBack, zoneView, live] :
+         {Case{true, false, "OnFoot"}, {false, false, "Focus"}, {true, true, "ZoneUpgrade"}}) {
         Manager().SetFocusCutscene({.target = Object("Lift")}, flyBack);
         if (zoneView) Manager().ActivateCamera(CameraType::ZoneUpgrade, true);
         GameUI::I()->OpenScreen(GameScreenType::Pause);
@@ -66,7 +68,8 @@ TEST_F(Cameras, UnderAnotherScreenACutsceneReleasesOnlyItsOwnLock) {
 TEST_F(Cameras, ACustomBlendHoldsForOneChangeOnly) {
     Boot(Targets);
     const engine::CameraBlend cut{.style = engine::CameraBlend::Style::Cut};
-    Manager().SetFocusCutscene({.target = Object("Lift"), .customBlend = Optional(TransitionCameraBlends{cut, cut})}, true);
+    Manager().SetFocusCutscene({.target = Object("Lift"), .customBlend = Optional(TransitionCameraBlends{cut, cut})},
+                               true);
     Wait(0.3);
     EXPECT_TRUE(IsCentred("Lift"));
     Wait(2.5);

@@ -15,7 +15,8 @@ class Screens : public GameTest {
 protected:
     Screens() {
         settings.prepare = [] { engine::TypeRegistry::Shared().Add<UI::FullscreenPopUps::FullscreenPopUp>(); };
-        Provide("ui/screens/pop_ups", R"({ "components": { "CanvasGroup": {}, "PopUpScreen": { "type": "PopUp" } }, "children": [
+        Provide("ui/screens/pop_ups",
+                R"({ "components": { "CanvasGroup": {}, "PopUpScreen": { "type": "PopUp" } }, "children": [
           { "name": "NoAds", "use": "ui/pop_up", "active": false, "with": { "onClose": [{ "target": ".", "call": "CloseButton" }] },
             "components": { "FullscreenPopUp": { "type": "NoAds" } } },
           { "name": "Pack", "active": false, "components": { "FullscreenPopUp": { "type": "StarterPack" } } }] })");

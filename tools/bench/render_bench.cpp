@@ -1,6 +1,5 @@
 #include <benchmark/benchmark.h>
 
-
 #include "engine/data/content.h"
 #include "engine/engine.h"
 #include "engine/platform/install.h"

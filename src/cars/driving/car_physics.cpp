@@ -91,7 +91,8 @@ void CarPhysics::OnFrame() {
     const float maxTurn = SteeringDegreesPerSecond * engine::Time::Delta();
     for (const CarAxle& axle : axles) {
         if (!axle.steering) continue;
-        const engine::Quat goal = engine::AngleAxis(GetCar()->Input()->SteerInput() * axle.maxSteeringAngle, engine::Up);
+        const engine::Quat goal =
+            engine::AngleAxis(GetCar()->Input()->SteerInput() * axle.maxSteeringAngle, engine::Up);
         for (const engine::Ref<CarWheel>& wheel : {axle.leftWheel, axle.rightWheel}) {
             wheel->Object().SetLocalRotation(engine::RotateTowards(wheel->Object().LocalRotation(), goal, maxTurn));
         }

@@ -28,7 +28,8 @@ Vec3 Grip(const engine::RigidBody& body, const engine::SceneObject& wheel, const
 Vec3 Drive(const engine::RigidBody& body, const engine::SceneObject& wheel, const CarEngineData& engineData,
            float throttle) {
     const float speed = std::abs(Dot(body.Object().Forward(), body.Velocity()));
-    return wheel.Forward() * engineData.powerCurve.Evaluate(engine::InverseLerp(0, engineData.topSpeed, speed)) * throttle;
+    return wheel.Forward() * engineData.powerCurve.Evaluate(engine::InverseLerp(0, engineData.topSpeed, speed)) *
+           throttle;
 }
 
 }  // namespace WheelForces

@@ -46,7 +46,8 @@ void CarGenericAutomaticTimeSequence::OnCompleted() {
     carPitStop->CompleteCurrentStage();
 }
 
-engine::Routine CarGenericAutomaticTimeSequence::StartSequence(engine::Ref<PitStopGenericAutomaticTime> pitStopListener) {
+engine::Routine CarGenericAutomaticTimeSequence::StartSequence(
+    engine::Ref<PitStopGenericAutomaticTime> pitStopListener) {
     if (pitStopListener) pitStopListener->OnRunStart();
     // It lasts a frame at least: a stage cannot be completed while it is still being set up.
     while (timeProgress < 1) {

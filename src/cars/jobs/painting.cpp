@@ -113,7 +113,8 @@ void CarPaintingInteractable::CheckProgress() {
     float bearing = std::atan2(toPainter.x, toPainter.z);
     if (bearing < 0) bearing += FullCircle;
     for (PaintSector& sector : sectors) {
-        if (!sector.completed && bearing >= sector.sectorPointFromRad && bearing <= sector.sectorPointToRad) Paint(sector);
+        if (!sector.completed && bearing >= sector.sectorPointFromRad && bearing <= sector.sectorPointToRad)
+            Paint(sector);
     }
 }
 

@@ -15,6 +15,10 @@
 extern "C" int dlclose(void*) noexcept {
     return 0;
 }
+/// SDL leaves its connection to the desktop open on purpose.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus";
+}
 #endif
 #endif
 

@@ -43,7 +43,8 @@ bool CanBake(const DrawItem& item) {
 
 /// Items with equal keys can be instances in one call.
 auto KeyOf(const DrawItem* item) {
-    return std::tuple(item->mesh, item->look.texture, item->look.tiling.x, item->look.tiling.y, item->mirrored, CanBake(*item));
+    return std::tuple(item->mesh, item->look.texture, item->look.tiling.x, item->look.tiling.y, item->mirrored,
+                      CanBake(*item));
 }
 
 }  // namespace
@@ -151,7 +152,8 @@ void Batcher::DrawInstances(std::span<DrawItem* const> alike, std::size_t indexC
     std::vector<Instance> instances;
     for (const DrawItem* item : alike) {
         const DrawItem::Look& look = item->look;
-        instances.push_back({glm::mat3x4(glm::transpose(item->matrix)), look.tint, look.paint, {look.emission, !look.unlit}});
+        instances.push_back(
+            {glm::mat3x4(glm::transpose(item->matrix)), look.tint, look.paint, {look.emission, !look.unlit}});
     }
 
     const Mesh& mesh = *alike.front()->mesh;

@@ -12,15 +12,13 @@ PerRun<std::vector<Ref<Camera>>> cameras;
 }  // namespace
 
 void Lens::Describe(Type<Lens>& type) {
-    type
-        .Field("orthographic", &Lens::orthographic)
+    type.Field("orthographic", &Lens::orthographic)
         .Field("orthographicSize", &Lens::orthographicSize)
         .Field("fieldOfView", &Lens::fieldOfView);
 }
 
 void Camera::Describe(Type<Camera>& type) {
-    type
-        .Field("lens", &Camera::lens)
+    type.Field("lens", &Camera::lens)
         .Field("nearClip", &Camera::nearClip)
         .Field("farClip", &Camera::farClip)
         .Field("layers", &Camera::layers)

@@ -11,15 +11,15 @@ PerRun<std::vector<Ref<RigCamera>>> rigCameras;
 CameraShot Mix(const CameraShot& from, const CameraShot& to, float weight) {
     return {LerpUnclamped(from.position, to.position, weight),
             SlerpUnclamped(from.rotation, to.rotation, weight),
-            {             LerpUnclamped(from.lens.orthographicSize, to.lens.orthographicSize, weight),
-             LerpUnclamped(from.lens.fieldOfView, to.lens.fieldOfView, weight), (weight < 0.5f ? from : to).lens.orthographic}};
+            {LerpUnclamped(from.lens.orthographicSize, to.lens.orthographicSize, weight),
+             LerpUnclamped(from.lens.fieldOfView, to.lens.fieldOfView, weight),
+             (weight < 0.5f ? from : to).lens.orthographic}};
 }
 
 }  // namespace
 
 void CameraBlend::Describe(Type<CameraBlend>& type) {
-    type
-        .Field("style", &CameraBlend::style)
+    type.Field("style", &CameraBlend::style)
         .Field("time", &CameraBlend::time)
         .Field("customCurve", &CameraBlend::customCurve);
 }
@@ -39,8 +39,7 @@ float CameraBlend::Weight(float elapsed) const {
 }
 
 void RigCamera::Describe(Type<RigCamera>& type) {
-    type
-        .Field("priority", &RigCamera::priority)
+    type.Field("priority", &RigCamera::priority)
         .Field("follow", &RigCamera::follow)
         .Field("lookAt", &RigCamera::lookAt)
         .Field("followOffset", &RigCamera::followOffset)
@@ -80,7 +79,9 @@ void RigCamera::Track(float delta) {
 }
 
 void CameraRig::Describe(Type<CameraRig>& type) {
-    type.Field("defaultBlend", &CameraRig::defaultBlend).State("live", &CameraRig::Live).State("blending", &CameraRig::IsBlending);
+    type.Field("defaultBlend", &CameraRig::defaultBlend)
+        .State("live", &CameraRig::Live)
+        .State("blending", &CameraRig::IsBlending);
 }
 
 void CameraRig::OnLateFrame() {

@@ -97,7 +97,8 @@ void EffectBuffer::AddRibbon(std::span<const RibbonPoint> points, bool flat) {
         return Vertex{points[i].position + Normalized(Cross(along, normal)) * points[i].width * (side - 0.5f),
                       OnSheet(ParticleShape::Square, {0.5f, side}), points[i].color};
     };
-    for (std::size_t i = 1; i < points.size(); ++i) AddQuad(nullptr, {edge(i - 1, 0), edge(i, 0), edge(i - 1, 1), edge(i, 1)});
+    for (std::size_t i = 1; i < points.size(); ++i)
+        AddQuad(nullptr, {edge(i - 1, 0), edge(i, 0), edge(i - 1, 1), edge(i, 1)});
 }
 
 }  // namespace engine

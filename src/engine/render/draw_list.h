@@ -70,7 +70,8 @@ public:
     void Begin(Vec3 cameraRight, Vec3 cameraUp);
 
     /// `texture`, when there is one, takes the place of `shape`. `angle` is in degrees.
-    void AddSprite(Vec3 centre, float size, float angle, Color color, ParticleShape shape, const Texture* texture, bool flat);
+    void AddSprite(Vec3 centre, float size, float angle, Color color, ParticleShape shape, const Texture* texture,
+                   bool flat);
     void AddRibbon(std::span<const RibbonPoint> points, bool flat);
 
     std::span<const Batch> Batches() const { return batches; }

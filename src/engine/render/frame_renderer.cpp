@@ -49,7 +49,8 @@ private:
         const bool drewLastFrame = std::exchange(lastDrawn, Time::FrameCount()) == Time::FrameCount() - 1;
         for (const Ref<Camera>& camera : Camera::All()) {
             const Asset<RenderTexture>& target = camera->Target();
-            if (target && (target->TakeShown() || !drewLastFrame)) views.Draw(*camera, [&] { target->BindAsTarget(); }, {});
+            if (target && (target->TakeShown() || !drewLastFrame))
+                views.Draw(*camera, [&] { target->BindAsTarget(); }, {});
         }
     }
 

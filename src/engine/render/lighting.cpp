@@ -10,8 +10,7 @@ PerRun<std::vector<Ref<Lighting>>> lightings;
 }  // namespace
 
 void Light::Describe(Type<Light>& type) {
-    type
-        .Field("sunAngles", &Light::sunAngles)
+    type.Field("sunAngles", &Light::sunAngles)
         .Field("sun", &Light::sun)
         .Field("sky", &Light::sky)
         .Field("ground", &Light::ground);

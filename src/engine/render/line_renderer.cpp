@@ -6,8 +6,7 @@
 namespace engine {
 
 void LineRenderer::Describe(Type<LineRenderer>& type) {
-    type
-        .Field("points", &LineRenderer::points)
+    type.Field("points", &LineRenderer::points)
         .Field("worldSpace", &LineRenderer::worldSpace)
         .Field("width", &LineRenderer::width)
         .Field("startColor", &LineRenderer::startColor)

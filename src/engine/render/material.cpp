@@ -28,8 +28,7 @@ void RequireMainTexture(PropertyId property) {
 }  // namespace
 
 void Material::Describe(Type<Material>& type) {
-    type
-        .Field("color", &Material::color)
+    type.Field("color", &Material::color)
         .Field("paint", &Material::paint)
         .Field("emission", &Material::emission)
         .Field("emits", &Material::emits)

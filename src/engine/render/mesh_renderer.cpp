@@ -28,8 +28,7 @@ T& Grown(std::vector<T>& slots, int slot) {
 }  // namespace
 
 void MeshRenderer::Describe(Type<MeshRenderer>& type) {
-    type
-        .Field("model", &MeshRenderer::model)
+    type.Field("model", &MeshRenderer::model)
         .Field("materials", &MeshRenderer::materials)
         .Field("color", &MeshRenderer::color)
         .Field("paint", &MeshRenderer::paint)

@@ -77,8 +77,10 @@ Surface Upright(const Shape& shape) {
     if (shape.box) return solids::Box(*shape.box, shape.bevel, shape.bevelSteps);
     if (shape.plane) return solids::Plane(shape.plane->x, shape.plane->y);
     if (shape.disc) return solids::Cylinder(*shape.disc, *shape.disc, shape.hole, 0, 0, sides);
-    if (const auto& size = shape.cylinder) return solids::Cylinder(size->x, size->x, shape.hole, size->y, shape.bevel, sides);
-    if (const auto& size = shape.cone) return solids::Cylinder(size->x, size->y, shape.hole, size->z, shape.bevel, sides);
+    if (const auto& size = shape.cylinder)
+        return solids::Cylinder(size->x, size->x, shape.hole, size->y, shape.bevel, sides);
+    if (const auto& size = shape.cone)
+        return solids::Cylinder(size->x, size->y, shape.hole, size->z, shape.bevel, sides);
     if (shape.sphere) return solids::Capsule(*shape.sphere, 0, sides);
     if (shape.capsule) return solids::Capsule(shape.capsule->x, shape.capsule->y, sides);
     if (shape.dome) return solids::Dome(*shape.dome, sides);
@@ -116,7 +118,7 @@ std::vector<Copy> CopiesOf(const Shape& shape, Vec3 centre) {
 struct Finish {
     Finish With(const Shape& shape, bool odd) const {
         const std::optional<Color> own = odd && shape.alternate ? shape.alternate : shape.color;
-        return {own.value_or(color),      shade * shape.shade,           shape.paint.value_or(paint),
+        return {own.value_or(color),       shade * shape.shade,           shape.paint.value_or(paint),
                 shape.glow.value_or(glow), shape.shadow.value_or(shadow), shape.slot.value_or(slot)};
     }
 
@@ -254,8 +256,8 @@ void Shape::Describe(Type<Shape>& type) {
 }
 
 void Shape::Validate() {
-    const bool kinds[]{!!box,    !!cone, !!plane,          !!cylinder,     !!capsule, !!torus, !!disc,
-                       !!sphere, !!dome, !outline.empty(), !group.empty(), !!model};
+    const bool kinds[]{!!box,  !!cone,   !!plane, !!cylinder,       !!capsule,      !!torus,
+                       !!disc, !!sphere, !!dome,  !outline.empty(), !group.empty(), !!model};
     if (std::ranges::count(kinds, true) != 1) throw DataError("a shape is exactly one solid, group or model");
     if (sides < 3 || bevelSteps < 1) throw DataError("a shape needs at least 3 sides and 1 bevel step");
     if (mirror.find_first_not_of("xyz") != std::string::npos) throw DataError("a mirror is made of x, y and z");

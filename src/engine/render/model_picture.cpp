@@ -33,7 +33,8 @@ public:
             for (int x = low.x; x <= high.x; ++x) {
                 const Vec2 at = Vec2(x, y) + 0.5f;
                 const Vec3 weights = Vec3(Span(at, b.position, c.position), Span(a.position, at, c.position),
-                                          Span(a.position, b.position, at)) / area;
+                                          Span(a.position, b.position, at)) /
+                                     area;
                 const float depth = Dot(weights, {a.position.z, b.position.z, c.position.z});
                 const int index = y * size + x;
                 if (weights.x < 0 || weights.y < 0 || weights.z < 0 || depth > depths[index]) continue;
@@ -51,7 +52,8 @@ public:
             for (int x = 0; x < pixels.width; ++x) {
                 Vec4 sum;
                 for (int i = 0; i < Samples; ++i)
-                    sum += colors[(y * SamplesPerSide + i / SamplesPerSide) * size + x * SamplesPerSide + i % SamplesPerSide];
+                    sum += colors[(y * SamplesPerSide + i / SamplesPerSide) * size + x * SamplesPerSide +
+                                  i % SamplesPerSide];
                 pixels.Set(x, y, Color{sum.r, sum.g, sum.b, sum.a} * (1.f / Samples));
             }
         }

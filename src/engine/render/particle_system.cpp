@@ -30,8 +30,7 @@ float Factor(const Curve& curve, float life) {
 }  // namespace
 
 void ParticleSystem::Describe(Type<ParticleSystem>& type) {
-    type
-        .Field("playOnEnable", &ParticleSystem::playOnEnable)
+    type.Field("playOnEnable", &ParticleSystem::playOnEnable)
         .Field("loop", &ParticleSystem::loop)
         .Field("duration", &ParticleSystem::duration)
         .Field("burst", &ParticleSystem::burst)
@@ -97,7 +96,8 @@ void ParticleSystem::OnLateFrame() {
         particle.angle += particle.spin * delta;
         particle.age += delta;
     }
-    std::erase_if(particles, [](const Particle& particle) { return particle.lifetime > 0 && particle.age >= particle.lifetime; });
+    std::erase_if(particles,
+                  [](const Particle& particle) { return particle.lifetime > 0 && particle.age >= particle.lifetime; });
     if (!playing) return;
 
     const Vec3 position = Object().Position();

@@ -6,8 +6,7 @@
 namespace engine {
 
 void TrailRenderer::Describe(Type<TrailRenderer>& type) {
-    type
-        .Field("time", &TrailRenderer::time)
+    type.Field("time", &TrailRenderer::time)
         .Field("width", &TrailRenderer::width)
         .Field("color", &TrailRenderer::color);
 }
@@ -16,7 +15,8 @@ void TrailRenderer::OnLateFrame() {
     constexpr float LeastStep = 0.1f;
     std::erase_if(marks, [&](const Mark& mark) { return Time::Now() - mark.time >= time; });
     const Vec3 position = Object().DrawPosition();
-    if (marks.empty() || Distance(marks.back().position, position) > LeastStep) marks.push_back({position, Time::Now()});
+    if (marks.empty() || Distance(marks.back().position, position) > LeastStep)
+        marks.push_back({position, Time::Now()});
 }
 
 void TrailRenderer::AddTo(DrawList& list) {

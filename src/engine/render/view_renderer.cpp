@@ -146,12 +146,14 @@ void ViewRenderer::DrawMeshes(std::span<DrawItem* const> items, Output output) {
 void ViewRenderer::Prepare(Feed feed, const DrawItem::Look& look, Output output) {
     const bool colored = output == Output::Color;
     const bool textured = colored && feed == Feed::Textured;
-    const std::string defines = fmt::format("#define SHADOW_TAPS {}\n{}{}{}", Quality::Current().shadowTaps,
-                                            feed == Feed::Baked ? "" : "#define INSTANCED\n",
-                                            textured ? "#define TEXTURED\n" : "", colored ? "" : "#define DEPTH_ONLY\n");
-    gl::Program& program =
-        meshPrograms.try_emplace(defines, shaders::MeshVertex, colored ? shaders::MeshFragment : shaders::DepthFragment, defines)
-            .first->second;
+    const std::string defines =
+        fmt::format("#define SHADOW_TAPS {}\n{}{}{}", Quality::Current().shadowTaps,
+                    feed == Feed::Baked ? "" : "#define INSTANCED\n", textured ? "#define TEXTURED\n" : "",
+                    colored ? "" : "#define DEPTH_ONLY\n");
+    gl::Program& program = meshPrograms
+                               .try_emplace(defines, shaders::MeshVertex,
+                                            colored ? shaders::MeshFragment : shaders::DepthFragment, defines)
+                               .first->second;
 
     program.Use();
     SetUniform(program, "viewProjection", output == Output::Shadow ? shadowMap.ViewProjection() : viewProjection);

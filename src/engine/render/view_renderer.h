@@ -16,7 +16,8 @@ public:
     ViewRenderer();
 
     /// `bindTarget` binds the framebuffer and sets the viewport. `afterOpaque` may be empty.
-    FrameStats Draw(const Camera& camera, const std::function<void()>& bindTarget, const std::function<void()>& afterOpaque);
+    FrameStats Draw(const Camera& camera, const std::function<void()>& bindTarget,
+                    const std::function<void()>& afterOpaque);
 
 private:
     enum class Output { Shadow, Depth, Color };

@@ -8,11 +8,11 @@
 namespace engine {
 namespace {
 
-constexpr float Friction = 3;            ///< Per second, as are the next two.
+constexpr float Friction = 3;  ///< Per second, as are the next two.
 constexpr float SettleRate = 14;
-constexpr float VelocityMemory = 20;     ///< How quickly a held finger forgets how fast it was.
+constexpr float VelocityMemory = 20;      ///< How quickly a held finger forgets how fast it was.
 constexpr float OverscrollShare = 0.35f;  ///< How much of a pull past the end it follows.
-constexpr float FlingSeconds = 0.2f;     ///< How far ahead a snapping list looks for the panel to stop at.
+constexpr float FlingSeconds = 0.2f;      ///< How far ahead a snapping list looks for the panel to stop at.
 
 float Decay(float rate) {
     return std::exp(-rate * Time::RealDelta());
@@ -85,8 +85,7 @@ int SnapList::PanelCount() const {
 float SnapList::OffsetOf(int panel) const {
     if (panel >= PanelCount()) return 0;
     const Vec2 overhang = (content->Size() - Size()) / 2.f;
-    return Onward(Vec2(content->Object().Child(panel).LocalPosition())) +
-           Onward({overhang.x, -overhang.y});
+    return Onward(Vec2(content->Object().Child(panel).LocalPosition())) + Onward({overhang.x, -overhang.y});
 }
 
 Vec2 SnapList::Limits() const {

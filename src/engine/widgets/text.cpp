@@ -23,7 +23,8 @@ void Text::Describe(Type<Text>& type) {
         .Field("lineHeight", &Text::lineHeight)
         .Field("wrap", &Text::wrap)
         .Field("hug", &Text::hug)
-        .Action("SetText", +[](Text& label, const std::string& newText) { label.SetText(newText); })
+        .Action(
+            "SetText", +[](Text& label, const std::string& newText) { label.SetText(newText); })
         .Check(&Text::CheckSprites);
 }
 

@@ -11,7 +11,8 @@ void PawnBuffs::CreateNewBuff(const engine::Asset<PawnBuffSettings>& settings, e
     if (settings.As<PawnSpeedBuffSettings>()) {
         activeBuffs.push_back(std::make_unique<PawnSpeedBuff>(*GetPawn(), settings, std::move(onCompletedCallback)));
     } else if (settings.As<PawnInventoryBuffSettings>()) {
-        activeBuffs.push_back(std::make_unique<PawnInventoryBuff>(*GetPawn(), settings, std::move(onCompletedCallback)));
+        activeBuffs.push_back(
+            std::make_unique<PawnInventoryBuff>(*GetPawn(), settings, std::move(onCompletedCallback)));
     } else {
         return;
     }

@@ -75,9 +75,10 @@ bool PawnStackInventory::AddItem(ResourcePickup& item, bool forceDisableCooldown
     item.Object().SetParent(graphics->ResourceHolder());
 
     const ResourceData& kind = *item.Data();
-    item.AnimateFlyPositionLocal(SlotPosition(kind, items.size() - 1), kind.LocalCarryRotation(), kind.LocalCarryScale(),
-                                 settings->pickupSettings.jumpPower, settings->pickupSettings.duration,
-                                 {item, [&item] { item.ToggleTrail(false); }}, engine::Ease::OutBack);
+    item.AnimateFlyPositionLocal(SlotPosition(kind, items.size() - 1), kind.LocalCarryRotation(),
+                                 kind.LocalCarryScale(), settings->pickupSettings.jumpPower,
+                                 settings->pickupSettings.duration, {item, [&item] { item.ToggleTrail(false); }},
+                                 engine::Ease::OutBack);
 
     // Even when it is carrying already: a stack that was emptied in this same step is about to go idle.
     GetPawn()->Actions()->ExecuteAction(PawnAction::Carrying);
@@ -190,8 +191,9 @@ void PawnStackInventory::Deposit(ResourceStorage& storage) {
         if (!storage.Add(item)) continue;
         SoundSystem::Instance()->DepositItem(Object().Position());
         item->LockCooldown(DepositLock);
-        item->AnimateFlyPositionLocal(slot, storage.LocalItemRotation(), engine::One, settings->depositSettings.jumpPower,
-                                      settings->depositSettings.duration, {}, engine::Ease::OutBack);
+        item->AnimateFlyPositionLocal(slot, storage.LocalItemRotation(), engine::One,
+                                      settings->depositSettings.jumpPower, settings->depositSettings.duration, {},
+                                      engine::Ease::OutBack);
         RemoveItem(*item);
         return SetCooldown(settings->depositCooldown);
     }

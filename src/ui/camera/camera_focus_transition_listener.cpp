@@ -5,7 +5,8 @@
 
 void CameraFocusTransitionListener::Describe(engine::Type<CameraFocusTransitionListener>& type) {
     type.Field("settings", &CameraFocusTransitionListener::settings)
-        .Action("Activate", +[](CameraFocusTransitionListener& listener) { listener.Activate(); })
+        .Action(
+            "Activate", +[](CameraFocusTransitionListener& listener) { listener.Activate(); })
         .Action("ActivateAndStay", +[](CameraFocusTransitionListener& listener) { listener.Activate(false); });
 }
 

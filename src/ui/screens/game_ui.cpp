@@ -38,7 +38,8 @@ void GameUI::Describe(engine::Type<GameUI>& type) {
         .Field("uiCamera", &GameUI::uiCamera)
         .Field("showScreenOnStart", &GameUI::showScreenOnStart)
         .State("CurrentGameScreen", &GameUI::currentGameScreen)
-        .Action("OpenScreen", +[](GameUI& ui, GameScreenType screen) { ui.OpenScreen(screen); })
+        .Action(
+            "OpenScreen", +[](GameUI& ui, GameScreenType screen) { ui.OpenScreen(screen); })
         .Action("OpenPopUp", &GameUI::OpenPopUp)
         .Action("ClosePopUp", &GameUI::ClosePopUp)
         .Action("ClickFeedback", &GameUI::ClickFeedback);

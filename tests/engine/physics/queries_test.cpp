@@ -26,11 +26,16 @@ TEST(Volumes, OverlapByTheirShapesAndNotTheirBounds) {
         Volume other;
         bool overlaps;
     } cases[] = {
-        {Volume::Sphere({1.8f, 0, 0}, 0.5f), true},      {Volume::Sphere({1.2f, 0, 1.2f}, 0.5f), false},
-        {Volume::Sphere(Zero, 0.1f), true},              {column(1.8f, 0), true},
-        {column(1.2f, 1.2f), false},                     {column(0, 0), true},
-        {Volume::Box({2.3f, 0, 0}, One), true},          {Volume::Box({1.8f, 0, 1.8f}, One), false},
-        {Volume::Box(Zero, One * 0.1f), true},           {Volume::Capsule({0, 1.4f, 0}, {0, 30, 0}, 0.5f), true},
+        {Volume::Sphere({1.8f, 0, 0}, 0.5f), true},
+        {Volume::Sphere({1.2f, 0, 1.2f}, 0.5f), false},
+        {Volume::Sphere(Zero, 0.1f), true},
+        {column(1.8f, 0), true},
+        {column(1.2f, 1.2f), false},
+        {column(0, 0), true},
+        {Volume::Box({2.3f, 0, 0}, One), true},
+        {Volume::Box({1.8f, 0, 1.8f}, One), false},
+        {Volume::Box(Zero, One * 0.1f), true},
+        {Volume::Capsule({0, 1.4f, 0}, {0, 30, 0}, 0.5f), true},
         {Volume::Capsule({0, 1.6f, 0}, {0, 30, 0}, 0.5f), false},
     };
     for (const auto& [other, overlaps] : cases) {
@@ -43,7 +48,8 @@ TEST(Volumes, OverlapByTheirShapesAndNotTheirBounds) {
 }
 
 TEST_F(PhysicsQueries, SeeWhatWasSwitchedOrMovedEarlierInTheSameFrame) {
-    LoadScene(R"([{ "name": "Cart", "children": [{ "name": "Crate", "layer": "Item", "components": { "BoxCollider": {} } }] }])");
+    LoadScene(
+        R"([{ "name": "Cart", "children": [{ "name": "Crate", "layer": "Item", "components": { "BoxCollider": {} } }] }])");
     auto& crate = Get<BoxCollider>("Cart/Crate");
     EXPECT_THAT(Around(Zero, 1), ElementsAre("Crate"));
 

@@ -78,7 +78,8 @@ TEST_F(Rig, AsksItsHookOnceForEachBlend) {
 using Particles = EngineTest;
 
 TEST_F(Particles, ABurstReachesChildrenEndsAndLeavesTheGamesRandomStreamAlone) {
-    LoadScene(R"([{"name": "Puff", "components": {"ParticleSystem": {"playOnEnable": false, "burst": 5, "lifetime": 0.5}},
+    LoadScene(
+        R"([{"name": "Puff", "components": {"ParticleSystem": {"playOnEnable": false, "burst": 5, "lifetime": 0.5}},
         "children": [{"name": "Smoke", "components": {"ParticleSystem": {"playOnEnable": false, "rate": 10, "lifetime": 5}}}]}])");
     Random untouched = Random::Shared();
     ParticleSystem& puff = Get<ParticleSystem>("Puff");

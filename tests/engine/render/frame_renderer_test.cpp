@@ -20,13 +20,16 @@ protected:
         Screen::Resize(100, 100);
         LoadScene(R"([{"name": "Camera", "position": [0, 50, 0], "rotation": [90, 0, 0], "components": {
             "Camera": {"background": "#000000", "lens": {"orthographicSize": 10}},
-            "Lighting": {"light": {"sunAngles": [45, 90]}}}},)" + objects + "]");
+            "Lighting": {"light": {"sunAngles": [45, 90]}}}},)" +
+                  objects + "]");
         Frames();
         Draw();
     }
 
-    static std::string Thing(std::string_view name, std::string_view shapes, std::string_view more = R"("active": true)") {
-        return fmt::format(R"({{"name": "{}", {}, "components": {{"MeshRenderer": {{"model": {{"shapes": [{}]}}}}}}}})", name, more, shapes);
+    static std::string Thing(std::string_view name, std::string_view shapes,
+                             std::string_view more = R"("active": true)") {
+        return fmt::format(R"({{"name": "{}", {}, "components": {{"MeshRenderer": {{"model": {{"shapes": [{}]}}}}}}}})",
+                           name, more, shapes);
     }
 
     void Draw(int times = 1) {
@@ -55,7 +58,8 @@ TEST_F(Picture, ThingsAppearWhereTheyAreAtEveryQuality) {
 }
 
 TEST_F(Picture, AShadowFallsAwayFromTheSunEvenFromOutOfView) {
-    Show(Thing("Floor", R"({"plane": 40, "color": "#C0C0C0"})") + "," + Thing("Post", R"({"box": [2, 4, 2], "on": [0, 0, 5]})") + "," +
+    Show(Thing("Floor", R"({"plane": 40, "color": "#C0C0C0"})") + "," +
+         Thing("Post", R"({"box": [2, 4, 2], "on": [0, 0, 5]})") + "," +
          Thing("Tower", R"({"box": [2, 8, 2], "on": [-13, 0, -5]})"));
     const float lit = At(-3, 5).r;
     EXPECT_LT(At(3, 5).r, lit - 0.1f);
@@ -83,11 +87,13 @@ TEST_F(Picture, WhatHasSettledStillFollowsMovesPaintAndSwitches) {
 }
 
 TEST_F(Picture, ACrowdTakesOneCallAndLooksTheSameMovingOrSettled) {
-    Show(Thing("Item", R"({"box": 1, "bevel": 0.3, "color": "#80C040"})",
-               R"("position": [-9, 0, 0], "rotation": [20, 30, 0], "scale": [1, 2, 3], "repeat": {"count": 200, "step": [2, 0, 0]})"));
+    Show(Thing(
+        "Item", R"({"box": 1, "bevel": 0.3, "color": "#80C040"})",
+        R"("position": [-9, 0, 0], "rotation": [20, 30, 0], "scale": [1, 2, 3], "repeat": {"count": 200, "step": [2, 0, 0]})"));
     const Pixels moving = pixels;
     EXPECT_EQ(stats.drawCalls, 1);
-    EXPECT_THAT(stats.triangles, testing::AllOf(testing::Ge(10 * 44), testing::Le(11 * 44))) << "the rest is out of view";
+    EXPECT_THAT(stats.triangles, testing::AllOf(testing::Ge(10 * 44), testing::Le(11 * 44)))
+        << "the rest is out of view";
 
     Draw(LongEnoughToSettle);
     EXPECT_EQ(stats.drawCalls, 1);
@@ -97,7 +103,9 @@ TEST_F(Picture, ACrowdTakesOneCallAndLooksTheSameMovingOrSettled) {
 }
 
 TEST_F(Picture, AFadedObjectShowsOnlyItsNearestSurfaceAndAGlowAdds) {
-    Show(Thing("Car", R"({"glow": true, "group": [{"box": 4, "color": "#00FF00"}, {"box": 4, "at": [0, 5, 0], "color": "#FF0000"}]})"));
+    Show(Thing(
+        "Car",
+        R"({"glow": true, "group": [{"box": 4, "color": "#00FF00"}, {"box": 4, "at": [0, 5, 0], "color": "#FF0000"}]})"));
     Material& material = *Get<MeshRenderer>("Car").OwnMaterial();
     material.color.a = 0.5f;
     Draw();

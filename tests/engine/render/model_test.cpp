@@ -21,7 +21,8 @@ protected:
         float volume = 0;
         for (const Mesh& mesh : model.Meshes()) {
             const auto corner = [&](std::size_t i) { return mesh.vertices[mesh.indices[i]].position; };
-            for (std::size_t i = 0; i < mesh.indices.size(); i += 3) volume += Dot(corner(i), Cross(corner(i + 1), corner(i + 2))) / 6;
+            for (std::size_t i = 0; i < mesh.indices.size(); i += 3)
+                volume += Dot(corner(i), Cross(corner(i + 1), corner(i + 2))) / 6;
         }
         return volume;
     }
@@ -44,12 +45,14 @@ TEST_F(Models, SolidsAreClosedAndFaceOutward) {
     };
     for (const auto& [shape, volume] : cases) {
         SCOPED_TRACE(shape);
-        EXPECT_NEAR(Volume(*Read(std::string(R"({"at": [5, 6, 7], "sides": 64, )") + shape + "}")), volume, volume / 50);
+        EXPECT_NEAR(Volume(*Read(std::string(R"({"at": [5, 6, 7], "sides": 64, )") + shape + "}")), volume,
+                    volume / 50);
     }
 }
 
 TEST_F(Models, ShapesStandTurnAndNestWhereTheyAreTold) {
-    const Bounds bounds = Read(R"({"group": [{"box": [4, 1, 2], "on": [0, 1, 10]}], "rotation": [0, 90, 0]})")->LocalBounds();
+    const Bounds bounds =
+        Read(R"({"group": [{"box": [4, 1, 2], "on": [0, 1, 10]}], "rotation": [0, 90, 0]})")->LocalBounds();
     EXPECT_LT(Distance(bounds.center, Vec3(10, 1.5f, 0)), 1e-4f);
     EXPECT_LT(Distance(bounds.size, Vec3(2, 1, 4)), 1e-4f);
 }

@@ -54,12 +54,18 @@ TEST_F(WidgetPicture, FillsGrowTheWayTheyAreNamed) {
     // The quarters, clockwise from the top right.
     const std::array<Vec2, 4> quarters{{{125, 225}, {125, 175}, {75, 175}, {75, 225}}};
     const std::tuple<std::string, float, std::string> cases[] = {
-        {"Clockwise", 0.25f, "X..."},        {"Clockwise", 0.75f, "XXX."}, {"CounterClockwise", 0.25f, "...X"},
-        {"CounterClockwise", 0.75f, ".XXX"}, {"LeftToRight", 0.5f, "..XX"}, {"BottomToTop", 0.5f, ".XX."},
+        {"Clockwise", 0.25f, "X..."},
+        {"Clockwise", 0.75f, "XXX."},
+        {"CounterClockwise", 0.25f, "...X"},
+        {"CounterClockwise", 0.75f, ".XXX"},
+        {"LeftToRight", 0.5f, "..XX"},
+        {"BottomToTop", 0.5f, ".XX."},
         {"Clockwise", 0, "...."},
     };
     for (const auto& [fill, amount, expected] : cases) {
-        Content::Provide(fill + expected, R"({ "components": { "Canvas": {}, "Image": { "color": "#FF0000", "fill": ")" + fill + "\" } } }");
+        Content::Provide(
+            fill + expected,
+            R"({ "components": { "Canvas": {}, "Image": { "color": "#FF0000", "fill": ")" + fill + "\" } } }");
         const Ref<SceneObject> dial = Instantiate(Content::Template(fill + expected));
         dial->GetComponent<Image>()->SetFillAmount(amount);
         Draw();
@@ -127,7 +133,8 @@ TEST_F(WidgetAtlas, AFullAtlasStartsOverWithoutLosingALetter) {
 }
 
 TEST_F(WidgetAtlas, AMissingInlineIconIsReportedOnceAndLeavesAGap) {
-    LoadCanvas(R"([{ "name": "Label", "components": { "Text": { "text": "1<sprite=\"Elements/Nothing\" index=0>" } } }])");
+    LoadCanvas(
+        R"([{ "name": "Label", "components": { "Text": { "text": "1<sprite=\"Elements/Nothing\" index=0>" } } }])");
     Paint();
     EXPECT_EQ(Paint(), 6);
     EXPECT_EQ(log.Take("Nothing"), 1);

@@ -9,8 +9,9 @@ protected:
     WidgetTest() { engine::Screen::Resize(200, 400); }
 
     void LoadCanvas(const std::string& children, const std::string& otherObjects = "") {
-        LoadScene(R"([{ "name": "UI", "components": { "Canvas": { "referenceResolution": [200, 400] } }, "children": )" +
-                  children + "}" + otherObjects + "]");
+        LoadScene(
+            R"([{ "name": "UI", "components": { "Canvas": { "referenceResolution": [200, 400] } }, "children": )" +
+            children + "}" + otherObjects + "]");
     }
 
     void Touch(engine::TouchPhase phase, engine::Vec2 pixel) {
@@ -21,7 +22,8 @@ protected:
     /// Comes down, moves in even steps, one a frame, and lifts.
     void Drag(engine::Vec2 from, engine::Vec2 to, int steps = 10) {
         Touch(engine::TouchPhase::Began, from);
-        for (int i = 1; i <= steps; ++i) Touch(engine::TouchPhase::Moved, engine::Lerp(from, to, float(i) / float(steps)));
+        for (int i = 1; i <= steps; ++i)
+            Touch(engine::TouchPhase::Moved, engine::Lerp(from, to, float(i) / float(steps)));
         Touch(engine::TouchPhase::Ended, to);
     }
 

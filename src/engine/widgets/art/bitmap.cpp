@@ -49,7 +49,7 @@ Bitmap Bitmap::Silhouette(float spread) const {
     constexpr float Faint = 0.1f, Solid = 0.9f;
     const auto onRim = [&](int x, int y) {
         return At(x, y).a > Faint && std::min({AtOrClear(x - 1, y).a, AtOrClear(x + 1, y).a, AtOrClear(x, y - 1).a,
-                                                AtOrClear(x, y + 1).a}) < Solid;
+                                               AtOrClear(x, y + 1).a}) < Solid;
     };
     const int reach = int(std::ceil(spread));
     Bitmap result(width, height);

@@ -95,7 +95,8 @@ std::vector<Canvas*> CanvasesIn(Canvas::Space space) {
         canvas->UpdateLayout();
         if (Frame::Of(*canvas)) canvases.push_back(canvas.Get());
     }
-    std::ranges::stable_sort(canvases, {}, [](Canvas* canvas) { return std::pair(canvas->Order(), -DepthOf(*canvas)); });
+    std::ranges::stable_sort(canvases, {},
+                             [](Canvas* canvas) { return std::pair(canvas->Order(), -DepthOf(*canvas)); });
     return canvases;
 }
 
