@@ -22,8 +22,19 @@
 #include "cars/pitstop/pitstop_order_ui.h"
 #include "cars/pitstop/pitstop_settings.h"
 #include "engine/data/type.h"
+#include "cars/vip/rewarded_pit_stop.h"
+#include "cars/vip/vip_car_cutscene_listener.h"
+#include "cars/vip/vip_client_ui.h"
+#include "cars/vip/vip_hud.h"
 
 void RegisterCarTypes(engine::TypeRegistry& types) {
+    types.Add<RewardedPitStop>();
+    types.Add<RewardedPitStopSettings>();
+    types.Add<VipClientUI>();
+    types.Add<VIPClientTimerUI>();
+    types.Add<FocusOnVIPCarButton>();
+    types.Add<VIPCarCutsceneListener>();
+
     types.Add<CarEngineData>();
     types.Add<CarSuspensionData>();
     types.Add<CarTireData>();

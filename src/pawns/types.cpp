@@ -32,8 +32,14 @@
 #include "pawns/player/player.h"
 #include "pawns/player/player_actions.h"
 #include "pawns/player/player_manager.h"
+#include "pawns/boosts/buff_manager.h"
+#include "pawns/boosts/player_buffs.h"
 
 void RegisterPawnTypes(engine::TypeRegistry& types) {
+    types.Add<Core::Storage::BuffManager>();
+    types.Add<Buffs::PlayerSpeedBuff>();
+    types.Add<Buffs::PlayerIncomeBuff>();
+
     types.Add<Bot>();
     types.Add<BotPathfinder>();
     types.Add<WorkerPointSetter>();

@@ -19,8 +19,17 @@
 #include "ui/screens/gameplay_race_screen.h"
 #include "ui/screens/gameplay_screen.h"
 #include "ui/screens/pop_up_screen.h"
+#include "ui/adverts/ad_break_pop_up.h"
+#include "ui/adverts/buff_ad_button.h"
+#include "ui/adverts/construction_for_rewarded_ad_ui.h"
+#include "ui/adverts/resource_ad_ui.h"
 
 void RegisterUITypes(engine::TypeRegistry& types) {
+    types.Add<AdBreakPopUp>();
+    types.Add<BuffAdButton>();
+    types.Add<ConstructionForRewardedAdUI>();
+    types.Add<ResourceAdUI>();
+    types.Add<ResourceAdUITwoOptions>();
     types.Add<WatchAdButton>();
     types.Add<WatchAdButtonTicket>();
 

@@ -36,8 +36,16 @@
 #include "world/timed/time_interactable.h"
 #include "world/trash/magnet.h"
 #include "world/trash/resource_trash_bin.h"
+#include "world/rewards/resource_rewarded_pickup.h"
+#include "world/rewards/construction_rewarded_pickup.h"
+#include "world/rewards/construction_for_rewarded_ad.h"
 
 void RegisterWorldTypes(engine::TypeRegistry& types) {
+    // Rewards
+    types.Add<ResourceRewardedPickup>();
+    types.Add<ConstructionRewardedPickup>();
+    types.Add<ConstructionForRewardedAd>();
+
     // Resources and items
     types.Add<ResourceData>();
     types.Add<ResourceRequirementUI>();

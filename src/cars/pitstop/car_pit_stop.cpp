@@ -18,6 +18,7 @@
 #include "state/level/level.h"
 #include "state/level/level_manager.h"
 #include "world/resources/resource_data.h"
+#include "cars/vip/rewarded_pit_stop.h"
 
 using engine::Routine;
 using engine::Vec3;
@@ -177,7 +178,12 @@ Routine CarPitStop::SpinCar() {
 }
 
 void CarPitStop::OnReadyForService() {
-    if (!completed) targetPitStop->StartArrivedCarOrder();
+    if (completed) return;
+    if (isAdCar) {
+        targetPitStop->GetRewardedPitStop()->OnAdCarArrived(*this);
+    } else {
+        targetPitStop->StartArrivedCarOrder();
+    }
 }
 
 void CarPitStop::OnStageStarted(int stage) {

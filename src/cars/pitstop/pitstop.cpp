@@ -21,6 +21,9 @@
 #include "state/level/level_manager.h"
 #include "state/save/game_data_manager.h"
 #include "world/spawning/resource_spawner.h"
+#include "cars/vip/rewarded_pit_stop.h"
+#include "ui/screens/game_ui.h"
+#include "ui/screens/gameplay_screen.h"
 
 using Core::Storage::GameDataManager;
 using engine::Ref;
@@ -49,6 +52,7 @@ void Pitstop::Describe(engine::Type<Pitstop>& type) {
         .Field("moneySpawner", &Pitstop::moneySpawner)
         .Field("maxMoneyPickupAmount", &Pitstop::maxMoneyPickupAmount)
         .Field("maxVipMoneyPickupAmount", &Pitstop::maxVipMoneyPickupAmount)
+        .Field("rewardedPitStop", &Pitstop::rewardedPitStop)
         .Field("onCarSpawned", &Pitstop::onCarSpawned)
         .Field("onOrderCompleted", &Pitstop::onOrderCompleted)
         .Field("onPitstopBroke", &Pitstop::onPitstopBroke)
@@ -87,10 +91,18 @@ Ref<Car> Pitstop::NextCarTemplate() const {
     return CollectionExt::GetRandomOrDefault(settings->pitStopCars);
 }
 
+Ref<Car> Pitstop::NextVipTemplate() const {
+    const bool due = Quorlent::RemoteConfig().adVipClientEnabled && rewardedPitStop &&
+                     rewardedPitStop->CanSpawnRewardCar(currentCompletedCars);
+    return due ? rewardedPitStop->GetRewardedCar() : nullptr;
+}
+
 Ref<Car> Pitstop::SpawnCar(bool zeroOutCarRotation) {
-    const Ref<Car> carTemplate = NextCarTemplate();
+    const Ref<Car> vipTemplate = NextVipTemplate();
+    const Ref<Car> carTemplate = vipTemplate ? vipTemplate : NextCarTemplate();
     if (!carTemplate) return {};
-    const Ref<Car> car = SendIn(*carTemplate, zeroOutCarRotation, false);
+    const Ref<Car> car = SendIn(*carTemplate, zeroOutCarRotation, bool(vipTemplate));
+    if (vipTemplate) car->PitStop()->OverrideRewardAmount(rewardedPitStop->Settings().rewardAmount);
     onCarSpawned.Raise(*car->PitStop());
     return car;
 }
@@ -170,6 +182,7 @@ engine::Routine Pitstop::SeeOffAndPay(Ref<CarPitStop> car) {
     const float coefficient = PlayerManager::I()->PlayerInstance()->GetIncomeCoefficient();
     SpawnMoney(engine::FloorToInt(coefficient * static_cast<float>(reward)), isAdCar);
     Vacate(car, servedOrder);
+    GameUI::I()->GameplayScreen()->TriggerAdBreak();
 }
 
 void Pitstop::OnOrderCancelled() {

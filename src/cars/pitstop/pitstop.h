@@ -15,6 +15,7 @@ class Car;
 class CarPitStop;
 class PitstopOrderUI;
 class ResourceSpawner;
+class RewardedPitStop;
 struct PitstopSettings;
 
 enum class PitStopType { Default, CarWash };
@@ -32,6 +33,8 @@ public:
     bool SpinCarOnEnd() const { return spinCarOnEnd; }
     bool DestroyCarOnEnd() const { return destroyCarOnEnd; }
     SaveList SavedIn() const override { return SaveList::PitStops; }
+    /// Empty for a bay without VIP clients.
+    engine::Ref<RewardedPitStop> GetRewardedPitStop() const { return rewardedPitStop; }
 
     /// The car in the bay and its order. Both stay until the payout, by which time the car has left or is even gone.
     engine::Ref<CarPitStop> PitStopCar() const { return pitStopCar; }
@@ -83,6 +86,8 @@ private:
 
     bool SpawnsByItself() const { return spawnCarOn != ExecuteOnType::Manual; }
     engine::Ref<Car> NextCarTemplate() const;
+    /// Empty unless it is a VIP's turn.
+    engine::Ref<Car> NextVipTemplate() const;
     engine::Ref<Car> SendIn(const Car& carTemplate, bool zeroOutCarRotation, bool isAdCar);
     void SetProgression(int index);
     engine::Routine SeeOffAndPay(engine::Ref<CarPitStop> car);
@@ -107,6 +112,7 @@ private:
     /// A payout is cut into pickups worth this share of it, rounded down: so there may be nearly twice as many.
     int maxMoneyPickupAmount = 10;
     int maxVipMoneyPickupAmount = 30;
+    engine::Ref<RewardedPitStop> rewardedPitStop;
 
     engine::Ref<CarPitStop> pitStopCar;
     std::unique_ptr<PitStopOrder> order;

@@ -7,6 +7,16 @@
 #include "ui/displays/generic_loading_ui.h"
 #include "ui/screens/game_ui.h"
 #include "ui/screens/gameplay_screen.h"
+#include "state/level/level.h"
+#include "state/level/level_manager.h"
+#include "world/rewards/resource_rewarded_pickup.h"
+
+namespace {
+
+/// Seconds of game time.
+constexpr float RewardRefreshInterval = 2;
+
+}  // namespace
 
 void Player::Describe(engine::Type<Player>& type) {
     type.Base<Pawn>().Field("loadUI", &Player::loadUI).State("increasedIncome", &Player::increasedIncome);
@@ -50,4 +60,21 @@ void Player::Initialise() {
     Pawn::Initialise();
     TakeCamera();
     loadUI->Initialize();
+}
+
+void Player::OnFrame() {
+    rewardRefreshTimer -= engine::Time::Delta();
+    if (rewardRefreshTimer > 0) return;
+    rewardRefreshTimer = RewardRefreshInterval;
+    RefreshRewardedPickup();
+}
+
+void Player::RefreshRewardedPickup() const {
+    const Levels::Level& level = *Levels::LevelManager::I()->CurrentLevel();
+    const auto offers = level.GetActiveRewardedPickupsByType(RewardedPickupType::PitStop);
+    if (offers.empty()) return;
+    const auto closest = level.GetClosestRewardedPickupByType(RewardedPickupType::PitStop, *this);
+    if (closest->Active()) return;
+    for (const auto& offer : offers) offer->Reset();
+    closest->ConfirmCreate();
 }

@@ -26,8 +26,13 @@ public:
 
 private:
     void Initialise() override;
+    void OnFrame() override;
+
+    /// Moves a standing offer of a rewarded stack to the nearest bay.
+    void RefreshRewardedPickup() const;
 
     engine::Ref<GenericLoadingUI> loadUI;
 
     bool increasedIncome = false;
+    float rewardRefreshTimer = 0;
 };

@@ -13,6 +13,8 @@
 #include "world/timed/generic_time_interactable.h"
 #include "world/timed/time_interactable.h"
 #include "world/trash/resource_trash_bin.h"
+#include "world/rewards/resource_rewarded_pickup.h"
+#include "world/rewards/construction_for_rewarded_ad.h"
 
 namespace {
 
@@ -54,6 +56,6 @@ void PlayerActions::DriveAhead(const Reached& reached) {
         Drive(*construction);
     }
     DriveEach<CarSequenceInteractable>(reached);
-    DriveEach<ResourceCraftingStation, ResourceRefinery>(reached);
-    DriveEach<KioskResourceCraftInteractable>(reached);
+    DriveEach<ResourceCraftingStation, ResourceRefinery, ResourceRewardedPickup>(reached);
+    DriveEach<KioskResourceCraftInteractable, ConstructionForRewardedAd>(reached);
 }

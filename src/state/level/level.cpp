@@ -20,6 +20,7 @@
 #include "world/construction/construction.h"
 #include "world/holders/resource_storage.h"
 #include "world/timed/time_interactable.h"
+#include "world/rewards/resource_rewarded_pickup.h"
 
 namespace Levels {
 namespace {
@@ -63,6 +64,7 @@ void Level::Describe(engine::Type<Level>& type) {
         .Field("clientWalkPoints", &Level::clientWalkPoints)
         .Field("preloadedLevelElements", &Level::preloadedLevelElements)
         .Field("listRemainingElements", &Level::listRemainingElements)
+        .Action("ActivateClosestRewardedPickupByType", &Level::ActivateClosestRewardedPickupByType)
         .Check(&Level::CheckElementList)
         .Check(&Level::CheckElementIndices);
 }
@@ -80,6 +82,7 @@ void Level::Initialize() {
     navPoints = Object().GetComponentsInChildren<NavMesh::NavPoint>(Inactive::Include);
     levelZones = Object().GetComponentsInChildren<LevelZone>(Inactive::Include);
     pitStops = Object().GetComponentsInChildren<Pitstop>(Inactive::Include);
+    rewardedPickups = Object().GetComponentsInChildren<ResourceRewardedPickup>(Inactive::Include);
     ReadOverrides();
 
     // One broken element must not keep the player out of the whole garage.

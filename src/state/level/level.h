@@ -12,8 +12,11 @@ class LevelElement;
 class LevelZone;
 class Pathfinder;
 class PathfindGrid;
+class Pawn;
 class Pitstop;
 class WorkerPointSetter;
+class ResourceRewardedPickup;
+enum class RewardedPickupType : int;
 namespace engine {
 class Spline;
 }
@@ -28,6 +31,7 @@ namespace Levels {
 class Level : public engine::Component {
 public:
     using NavPoints = std::vector<engine::Ref<NavMesh::NavPoint>>;
+    using RewardedPickups = std::vector<engine::Ref<ResourceRewardedPickup>>;
 
     static void Describe(engine::Type<Level>& type);
 
@@ -57,6 +61,18 @@ public:
 
     int GetActivePitStopCount() const;
 
+    RewardedPickups GetRewardedPickupsByType(RewardedPickupType type, bool includeInactive) const;
+    /// Those that are switched on and have an offer standing.
+    RewardedPickups GetActiveRewardedPickupsByType(RewardedPickupType type) const;
+    /// Among those that are switched on, with or without an offer.
+    engine::Ref<ResourceRewardedPickup> GetClosestRewardedPickupByType(RewardedPickupType type, const Pawn& pawn) const;
+    /// Whether any has an offer standing, switched on or not.
+    bool IsActiveRewardedPickupByType(RewardedPickupType type) const;
+    /// Has the one nearest to the player make its offer, if it may.
+    void ActivateClosestRewardedPickupByType(RewardedPickupType type);
+    /// Gives all standing offers the highest construction price among them. Without any such price they keep their own.
+    void SyncActiveRewardPickupAmountByType(RewardedPickupType type) const;
+
     /// For the debug panel: saves every construction and saved interactable as complete, and restarts.
     void CompleteAll();
     /// The same for those that are active.
@@ -64,6 +80,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnFrame() override;
 
     void ListRemainingElements();
     void ReadOverrides();
@@ -83,6 +100,8 @@ private:
     bool listRemainingElements = false;
 
     LevelOverrides overrides;
+    RewardedPickups rewardedPickups;
+    float rewardSyncTimer = 0;
     NavPoints navPoints;
     std::vector<engine::Ref<Pitstop>> pitStops;
     std::vector<engine::Ref<LevelZone>> levelZones;

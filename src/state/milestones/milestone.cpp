@@ -7,6 +7,8 @@
 #include "sdk/quorlent.h"
 #include "state/save/game_data_manager.h"
 #include "state/save/saturating.h"
+#include "ui/screens/game_ui.h"
+#include "ui/screens/gameplay_screen.h"
 
 namespace {
 
@@ -73,6 +75,7 @@ void Milestone::Complete() {
     completed = true;
     if (sendAnalytics && save && !Saved().GetMilestoneSaveData(milestoneId).completed) {
         ReportFirstCompletion();
+        GameUI::I()->GameplayScreen()->TriggerAdBreak();
     }
     if (milestoneId == askForRatingAt) Quorlent::ShowRatePopup();
     if (save) Saved().CompleteMilestone(milestoneId, true);

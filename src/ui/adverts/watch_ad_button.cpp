@@ -42,7 +42,8 @@ void WatchAdButton::Describe(engine::Type<WatchAdButton>& type) {
         .Field("watchAdObjects", &WatchAdButton::watchAdObjects)
         .Field("onAdReady", &WatchAdButton::onAdReady)
         .Field("onAdStarted", &WatchAdButton::onAdStarted)
-        .Field("onAdStartNoAds", &WatchAdButton::onAdStartNoAds);
+        .Field("onAdStartNoAds", &WatchAdButton::onAdStartNoAds)
+.Action("Recheck", &WatchAdButton::Recheck);
 }
 
 void WatchAdButton::Setup(std::string id, engine::Callback<> success, engine::Callback<> fail, float time) {

@@ -13,6 +13,7 @@
 #include "ui/displays/currency_counter.h"
 #include "ui/screens/game_ui.h"
 #include "ui/screens/pop_up_screen.h"
+#include "ui/adverts/ad_break_pop_up.h"
 
 using QuorlentSpace::Quorlent;
 
@@ -20,6 +21,7 @@ void GameplayScreen::Describe(engine::Type<GameplayScreen>& type) {
     type.Base<GameScreen>()
         .Field("joystick", &GameplayScreen::joystick)
         .Field("moneyCounter", &GameplayScreen::moneyCounter)
+        .Field("adBreakPopUp", &GameplayScreen::adBreakPopUp)
         .Field("carryInventoryUI", &GameplayScreen::carryInventoryUI)
         .Field("saveLoadingRect", &GameplayScreen::saveLoadingRect)
         .Field("exitVehicleButton", &GameplayScreen::exitVehicleButton)
@@ -36,6 +38,11 @@ void GameplayScreen::Initialize() {
     Events::Game().OnStartTutorialCompleted.Add(this, &GameplayScreen::RefreshStarterPackButton);
 }
 
+void GameplayScreen::Open() {
+    GameScreen::Open();
+    if (adBreakPopUp->Ready()) TriggerAdBreak();
+}
+
 bool GameplayScreen::CanShowLevelButton() const {
     return Quorlent::RemoteConfig().uiAlwaysShowLevelButton || GameDataManager::I()->Profile().UnlockedLevelCount() > 1;
 }
@@ -49,6 +56,12 @@ bool GameplayScreen::CanShowStarterPackButton() const {
 
 void GameplayScreen::RefreshStarterPackButton() {
     starterPackButton->SetActive(CanShowStarterPackButton());
+}
+
+void GameplayScreen::TriggerAdBreak() {
+    if (!GameDataManager::I()->Profile().noAds && Object().IsActive() && Quorlent::RemoteConfig().adBreakEnabled) {
+        adBreakPopUp->TryShow();
+    }
 }
 
 void GameplayScreen::ToggleExitVehicleButton(bool toggle) {

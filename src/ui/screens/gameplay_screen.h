@@ -5,6 +5,7 @@ namespace engine {
 class RectTransform;
 }
 
+class AdBreakPopUp;
 class CarryInventoryContentUI;
 class CurrencyCounter;
 class Joystick;
@@ -16,6 +17,7 @@ public:
     static void Describe(engine::Type<GameplayScreen>& type);
 
     void Initialize() override;
+    void Open() override;
 
     engine::Ref<::Joystick> Joystick() const { return joystick; }
     engine::Ref<CurrencyCounter> MoneyCounter() const { return moneyCounter; }
@@ -23,6 +25,9 @@ public:
     bool CanShowLevelButton() const;
     bool CanShowStarterPackButton() const;
     void RefreshStarterPackButton();
+
+    /// Starts an ad break, if the player may be shown one now.
+    void TriggerAdBreak();
 
     void ToggleExitVehicleButton(bool toggle);
     void RefreshCarryInventoryUI(const InventoryInfo& info);
@@ -36,6 +41,7 @@ public:
 private:
     engine::Ref<::Joystick> joystick;
     engine::Ref<CurrencyCounter> moneyCounter;
+    engine::Ref<AdBreakPopUp> adBreakPopUp;
     engine::Ref<CarryInventoryContentUI> carryInventoryUI;
     engine::Ref<engine::RectTransform> saveLoadingRect;
     engine::Ref<engine::SceneObject> exitVehicleButton;
