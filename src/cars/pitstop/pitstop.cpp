@@ -10,6 +10,7 @@
 #include "cars/pitstop/pitstop_driver.h"
 #include "cars/pitstop/pitstop_order_ui.h"
 #include "cars/pitstop/pitstop_settings.h"
+#include "cars/vip/rewarded_pit_stop.h"
 #include "core/helpers/collection_ext.h"
 #include "core/sound/sound_system.h"
 #include "engine/data/type.h"
@@ -18,12 +19,13 @@
 #include "pawns/player/player_manager.h"
 #include "sdk/config/remote_game_config.h"
 #include "sdk/quorlent.h"
+#include "state/level/level.h"
 #include "state/level/level_manager.h"
 #include "state/save/game_data_manager.h"
-#include "world/spawning/resource_spawner.h"
-#include "cars/vip/rewarded_pit_stop.h"
 #include "ui/screens/game_ui.h"
 #include "ui/screens/gameplay_screen.h"
+#include "world/rewards/resource_rewarded_pickup.h"
+#include "world/spawning/resource_spawner.h"
 
 using Core::Storage::GameDataManager;
 using engine::Ref;
@@ -32,6 +34,11 @@ namespace {
 
 /// Seconds from a car's driving off to its money.
 constexpr float PayoutDelay = 1.25f;
+
+/// The level's action, passed on so that a bay's template need not point outside itself.
+void ActivateClosestRewardedPickup(Pitstop&, RewardedPickupType type) {
+    Levels::LevelManager::I()->CurrentLevel()->ActivateClosestRewardedPickupByType(type);
+}
 
 }  // namespace
 
@@ -63,6 +70,7 @@ void Pitstop::Describe(engine::Type<Pitstop>& type) {
         .State("currentCarProgressionIndex", &Pitstop::currentCarProgressionIndex)
         .State("isFunctional", &Pitstop::isFunctional)
         .Action("DelayedCarSpawn", &Pitstop::DelayedCarSpawn)
+        .Action("ActivateClosestRewardedPickupByType", &ActivateClosestRewardedPickup)
         .Action("FixPitStop", &Pitstop::FixPitStop)
         .Action("SetNumberOfClientsServedBeforeBreak", &Pitstop::SetNumberOfClientsServedBeforeBreak)
         .Action("UpdateNumberOfClientsServed", &Pitstop::UpdateNumberOfClientsServed)
