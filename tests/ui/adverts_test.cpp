@@ -1,0 +1,117 @@
+#include "engine/widgets/text.h"
+#include "pawns/player/player.h"
+#include "pawns/player/player_manager.h"
+#include "support/rewards_test.h"
+#include "ui/adverts/ad_break_pop_up.h"
+#include "ui/screens/game_ui.h"
+#include "ui/screens/gameplay_screen.h"
+
+namespace {
+
+class HudAdverts : public RewardsTest {
+protected:
+    bool Shown(const std::string& path) { return Object(Hud + path).IsActive(); }
+    std::string Label(const std::string& path) { return Get<engine::Text>(Hud + path).Content(); }
+};
+
+class Boosts : public HudAdverts {
+protected:
+    bool OnOffer() { return Shown("Boosts/Speed") || Shown("Boosts/Income"); }
+    static bool IncomeBoosted() { return PlayerManager::I()->PlayerInstance()->IncreasedIncome(); }
+};
+
+TEST_F(Boosts, OneIsOfferedEveryMinuteOrTwoUnlessTheyAreSwitchedOff) {
+    Boot("[]");
+    EXPECT_FALSE(Game().WaitUntil([this] { return OnOffer(); }, 58));
+    EXPECT_TRUE(Game().WaitUntil([this] { return OnOffer(); }, 62));
+    EXPECT_TRUE(Game().WaitUntil([this] { return !OnOffer(); }, 2000));
+
+    SetRemoteConfig(R"({ "game_config": { "playerSpeedShowRewarded": false } })");
+    Boot();
+    EXPECT_FALSE(Game().WaitUntil([this] { return OnOffer(); }, 130));
+}
+
+TEST_F(Boosts, ASavedOneRunsOutItsTimeWhateverIsOfferedMeanwhile) {
+    Boot("[]");
+    Saves().SaveData().buff.buffs = {{Core::Storage::BuffType::PlayerIncomeIncrease, 300}};
+    GiveTickets(1);
+    QuitAndBoot();
+    Await([this] { return Label("Boosts/Income/Time") == "4:55"; });
+    Tap(Hud + "Boosts/Income");
+    EXPECT_EQ(Tickets(), 1);
+
+    Wait(294);
+    EXPECT_EQ(Label("Boosts/Income/Time"), "0:01");
+    EXPECT_TRUE(IncomeBoosted());
+    Wait(1.1);
+    EXPECT_FALSE(IncomeBoosted());
+    EXPECT_FALSE(Shown("Boosts/Income"));
+}
+
+TEST_F(Boosts, TheButtonSaysWhatItCostsOnceAnAdvertIsThere) {
+    Boot("[]");
+    Object(Hud + "Boosts/Speed").SetActive(true);
+    Do("adverts none");
+    Tap(Hud + "Boosts/Speed");
+    Wait(1);
+    EXPECT_TRUE(Shown("Boosts/Speed/Idle/Wait"));
+    Do("adverts fill");
+    Await([this] { return Shown("Boosts/Speed/Watch/Advert"); });
+    GiveTickets(1);
+    EXPECT_FALSE(Shown("Boosts/Speed/Watch/Advert"));
+    EXPECT_TRUE(Shown("Boosts/Speed/Watch/Ticket"));
+}
+
+class AdBreaks : public HudAdverts {
+protected:
+    void SetUp() override {
+        SetRemoteConfig(R"({ "game_config": { "adBreakMoneyRewardAmount": 40 },
+                             "ad_config": { "after_first_start": 1, "after_start": 1, "between_interstitial": 1 } })");
+        BootBay("lift", R"("cars": ["@cars/repair"])");
+        Wait(3);
+    }
+    static void Trigger() { GameUI::I()->GameplayScreen()->TriggerAdBreak(); }
+};
+
+TEST_F(AdBreaks, APayoutIsFollowedByACountdownAnAdvertAndABonus) {
+    const auto ended = CountRaises(AdBreakPopUp::OnInterstitialEnded());
+    WaveOrderThrough();
+    Await([this] { return Shown("AdBreak"); });
+    EXPECT_EQ(Label("AdBreak/Countdown"), "AD IN 4");
+    EXPECT_EQ(Label("AdBreak/Bonus"), R"(+40<sprite="LevelResources/Money" index=0>)");
+    Wait(2.5);
+    Trigger();
+    EXPECT_EQ(Label("AdBreak/Countdown"), "AD IN 2");
+    Wait(3 + AdvertSeconds);
+    EXPECT_EQ(*ended, 1);
+    EXPECT_EQ(Money(), 40);
+    EXPECT_EQ(Profile().GetResourceSaveByType(ResourceType::Money).earnedTotal, 0);
+    Kill();
+    Boot();
+    EXPECT_TRUE(Profile().firstInterstitialWatched);
+}
+
+TEST_F(AdBreaks, WatchingAtOncePaysOnceHoweverOftenItIsPressed) {
+    Trigger();
+    Wait(1);
+    Tap(Hud + "AdBreak/Watch");
+    Get<AdBreakPopUp>(Hud + "AdBreak").WatchInterstitialButton();
+    Wait(5 + AdvertSeconds);
+    EXPECT_EQ(Money(), 40);
+}
+
+TEST_F(AdBreaks, AnInterruptedOneStartsAgainWithTheHudUnlessAdvertsAreGoneByThen) {
+    for (const bool noAds : {false, true}) {
+        Trigger();
+        Wait(2);
+        GameUI::I()->OpenScreen(GameScreenType::Pause);
+        Wait(10);
+        Profile().noAds = noAds;
+        GameUI::I()->OpenScreen(GameScreenType::Gameplay);
+        ASSERT_EQ(Shown("AdBreak"), !noAds);
+        if (!noAds) EXPECT_EQ(Label("AdBreak/Countdown"), "AD IN 4");
+    }
+    EXPECT_EQ(Money(), 0);
+}
+
+}  // namespace
