@@ -14,6 +14,15 @@
 #include "ui/previews/preview.h"
 #include "ui/previews/preview_object.h"
 #include "ui/previews/texture_renderer.h"
+#include "ui/debug/debug_panel.h"
+#include "ui/indicators/off_screen_target_ui.h"
+#include "ui/offers/daily_offer_timer.h"
+#include "ui/offers/no_ads_offer.h"
+#include "ui/offers/offer_rows.h"
+#include "ui/offers/starter_pack_offer.h"
+#include "ui/offers/tickets_offer.h"
+#include "ui/settings/settings_content.h"
+#include "ui/settings/settings_screen.h"
 #include "ui/screens/debug_popup.h"
 #include "ui/screens/game_ui.h"
 #include "ui/screens/gameplay_race_screen.h"
@@ -48,6 +57,29 @@ void RegisterUITypes(engine::TypeRegistry& types) {
     types.Add<Popup>();
     types.Add<Tachometer>();
     types.Add<TimeInteractUI>();
+
+    types.Add<OffScreenTargets::OffScreenTarget>();
+    types.Add<OffScreenTargets::OffScreenTargetDetector>();
+    types.Add<OffScreenTargets::OffScreenTargetIndicator>();
+    types.Add<OffScreenTargets::OffScreenTargetUI>();
+
+    types.Add<DailyOfferTimer>();
+    types.Add<InAppPurchasesData>();
+    types.Add<NoAdsButton>();
+    types.Add<ResourceExchangeOfferData>();
+    types.Add<StarterPackOfferPopUp>();
+    types.Add<TradeData>();
+    types.Add<UI::Elements::Currency::TicketCurrency>();
+    types.Add<UI::Elements::StarterPackButton>();
+    types.Add<UI::FullscreenPopUps::NoAdsOfferPopUp>();
+    types.Add<UI::FullscreenPopUps::TicketsOffer::DailyResourceOfferUI>();
+    types.Add<UI::FullscreenPopUps::TicketsOffer::ResourceExchangeOfferUI>();
+    types.Add<UI::FullscreenPopUps::TicketsOffer::TicketsOfferItem>();
+    types.Add<UI::FullscreenPopUps::TicketsOffer::TicketsOfferPopUp>();
+
+    types.Add<DebugPanel>();
+    types.Add<SettingsContent>();
+    types.Add<SettingsScreen>();
 
     types.Add<CutsceneScreen>();
     types.Add<GameplayRaceScreen>();

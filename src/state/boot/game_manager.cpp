@@ -15,6 +15,7 @@
 #include "state/level/level_manager.h"
 #include "state/save/game_data_manager.h"
 #include "state/save/start_tutorial.h"
+#include "ui/debug/debug_panel.h"
 #include "ui/screens/game_ui.h"
 
 using Core::SceneManagement::SceneController;
@@ -53,6 +54,7 @@ void GameManager::Initialize() {
     StartTutorial::CheckState();
     ControlsManager::I()->Setup(true);
     levelStartedTime = engine::Time::Now();
+    GameUI::I()->DebugPanel()->SetTimerStartTime(levelStartedTime);
     loaded = true;
 }
 

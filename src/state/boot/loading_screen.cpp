@@ -3,10 +3,17 @@
 #include "core/helpers/curves.h"
 #include "engine/data/type.h"
 #include "engine/widgets/canvas_group.h"
+#include "ui/debug/debug_panel.h"
+#include "ui/screens/game_ui.h"
 
 void LoadingScreen::Describe(engine::Type<LoadingScreen>& type) {
     type.Field("fadeInDuration", &LoadingScreen::fadeInDuration)
-        .Field("fadeOutDuration", &LoadingScreen::fadeOutDuration);
+        .Field("fadeOutDuration", &LoadingScreen::fadeOutDuration)
+        .Action("OpenDebugButton", &LoadingScreen::OpenDebugButton);
+}
+
+void LoadingScreen::OpenDebugButton() {
+    GameUI::I()->DebugPanel()->OpenPanel();
 }
 
 void LoadingScreen::OnCreate() {

@@ -14,6 +14,8 @@ public:
     engine::Routine FadeIntoGameSequence();
     engine::Routine FadeOutOfGameSequence();
 
+    void OpenDebugButton();
+
 private:
     void OnCreate() override;
 

@@ -3,6 +3,7 @@
 #include "state/config/game_config.h"
 
 struct CurveData;
+struct InAppPurchasesData;
 
 namespace Core {
 
@@ -14,6 +15,7 @@ public:
 
     const GameConfig& Config() const { return *config; }
     const CurveData& Curves() const { return *curves; }
+    const InAppPurchasesData& InAppPurchases() const { return *inAppPurchases; }
 
 private:
     void OnCreate() override;
@@ -22,6 +24,7 @@ private:
 
     engine::Asset<CurveData> curves;
     engine::Asset<GameConfig> config;
+    engine::Asset<InAppPurchasesData> inAppPurchases;
 };
 
 }  // namespace Core

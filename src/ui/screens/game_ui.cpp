@@ -10,6 +10,7 @@
 #include "engine/widgets/pointer.h"
 #include "engine/widgets/rect_transform.h"
 #include "state/boot/loading_screen.h"
+#include "ui/debug/debug_panel.h"
 #include "ui/screens/gameplay_race_screen.h"
 #include "ui/screens/gameplay_screen.h"
 #include "ui/screens/pop_up_screen.h"
@@ -35,6 +36,7 @@ private:
 void GameUI::Describe(engine::Type<GameUI>& type) {
     type.Field("canvas", &GameUI::canvas)
         .Field("canvasRectTransform", &GameUI::canvasRectTransform)
+        .Field("debugPanel", &GameUI::debugPanel)
         .Field("uiCamera", &GameUI::uiCamera)
         .Field("showScreenOnStart", &GameUI::showScreenOnStart)
         .State("CurrentGameScreen", &GameUI::currentGameScreen)
@@ -53,6 +55,10 @@ void GameUI::OnCreate() {
     }
 }
 
+void GameUI::OnFrame() {
+    debugPanel->OnUpdate();
+}
+
 void GameUI::Initialize() {
     loadingScreen = Object().GetComponentInChildren<::LoadingScreen>();
     for (const auto& screen : Object().GetComponentsInChildren<GameScreen>(engine::Inactive::Include))
@@ -64,6 +70,7 @@ void GameUI::Initialize() {
         throw std::logic_error("The interface needs both a gameplay and a race screen");
 
     gameplayScreen->RefreshStarterPackButton();
+    gameplayScreen->RefreshNoAdsButton();
     OpenScreen(showScreenOnStart, true);
 }
 
@@ -100,6 +107,10 @@ void GameUI::OpenPopUp(PopUpType type) {
 
 void GameUI::ClosePopUp() {
     GetScreen<PopUpScreen>(GameScreenType::PopUp)->Close();
+}
+
+engine::Ref<PopUpScreen::PopUp> GameUI::GetPopUp(PopUpType type) const {
+    return GetScreen<PopUpScreen>(GameScreenType::PopUp)->GetPopUp(type);
 }
 
 void GameUI::ClickFeedback(bool hapticFeedback) {

@@ -10,6 +10,11 @@ class Canvas;
 class RectTransform;
 }  // namespace engine
 
+namespace UI::FullscreenPopUps {
+class FullscreenPopUp;
+}
+
+class DebugPanel;
 class GameplayRaceScreen;
 class GameplayScreen;
 class LoadingScreen;
@@ -39,6 +44,8 @@ public:
 
     void OpenPopUp(PopUpType type);
     void ClosePopUp();
+    /// Throws for a type that the pop-up screen does not hold.
+    engine::Ref<UI::FullscreenPopUps::FullscreenPopUp> GetPopUp(PopUpType type) const;
 
     void ClickFeedback(bool hapticFeedback);
 
@@ -52,6 +59,7 @@ public:
 
     engine::Ref<engine::Canvas> Canvas() const { return canvas; }
     engine::Ref<engine::RectTransform> CanvasRectTransform() const { return canvasRectTransform; }
+    engine::Ref<::DebugPanel> DebugPanel() const { return debugPanel; }
     engine::Ref<engine::Camera> UICamera() const { return uiCamera; }
     /// In the order in which they were registered.
     const std::vector<engine::Ref<GameScreen>>& Screens() const { return screens; }
@@ -64,6 +72,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnFrame() override;
 
     void Register(GameScreen& screen);
     engine::Ref<GameScreen> FindScreen(GameScreenType screenType) const;
@@ -72,6 +81,7 @@ private:
 
     engine::Ref<engine::Canvas> canvas;
     engine::Ref<engine::RectTransform> canvasRectTransform;
+    engine::Ref<::DebugPanel> debugPanel;
     engine::Ref<engine::Camera> uiCamera;  ///< Optional: a screen canvas is drawn without one.
     GameScreenType showScreenOnStart = GameScreenType::Gameplay;
 

@@ -11,6 +11,9 @@
 #include "state/events.h"
 #include "state/save/game_data_manager.h"
 #include "ui/displays/currency_counter.h"
+#include "ui/debug/debug_panel.h"
+#include "ui/offers/no_ads_offer.h"
+#include "ui/offers/starter_pack_offer.h"
 #include "ui/screens/game_ui.h"
 #include "ui/screens/pop_up_screen.h"
 #include "ui/adverts/ad_break_pop_up.h"
@@ -26,9 +29,14 @@ void GameplayScreen::Describe(engine::Type<GameplayScreen>& type) {
         .Field("saveLoadingRect", &GameplayScreen::saveLoadingRect)
         .Field("exitVehicleButton", &GameplayScreen::exitVehicleButton)
         .Field("starterPackButton", &GameplayScreen::starterPackButton)
+        .Field("noAdsButton", &GameplayScreen::noAdsButton)
         .Action("ExitVehicleButton", &GameplayScreen::ExitVehicleButton)
         .Action("OpenPauseScreen", &GameplayScreen::OpenPauseScreen)
         .Action("OpenSettingsScreen", &GameplayScreen::OpenSettingsScreen)
+        .Action("OpenDebugPanel", &GameplayScreen::OpenDebugPanel)
+        .Action("OpenStarterPackOffer", +[](GameplayScreen& screen) { screen.OpenStarterPackOffer(); })
+        .Action("OpenStarterPackOfferOfLevel", +[](GameplayScreen& screen, int level) { screen.OpenStarterPackOffer(level); })
+        .Action("OpenNoAdsForcedDiscountOffer", &GameplayScreen::OpenNoAdsForcedDiscountOffer)
         .Action("OpenNoAdsOffer", &GameplayScreen::OpenNoAdsOffer);
 }
 
@@ -64,6 +72,10 @@ void GameplayScreen::TriggerAdBreak() {
     }
 }
 
+void GameplayScreen::RefreshNoAdsButton() {
+    noAdsButton->Setup(GameDataManager::I()->Profile().noAds);
+}
+
 void GameplayScreen::ToggleExitVehicleButton(bool toggle) {
     exitVehicleButton->SetActive(toggle);
 }
@@ -84,6 +96,23 @@ void GameplayScreen::OpenSettingsScreen() {
     GameUI::I()->OpenScreen(GameScreenType::Settings);
 }
 
+void GameplayScreen::OpenDebugPanel() {
+    GameUI::I()->DebugPanel()->OpenPanel();
+}
+
 void GameplayScreen::OpenNoAdsOffer() {
     GameUI::I()->OpenPopUp(PopUpType::NoAds);
+}
+
+void GameplayScreen::OpenNoAdsForcedDiscountOffer() {
+    GameUI::I()->GetPopUp(PopUpType::NoAds).As<UI::FullscreenPopUps::NoAdsOfferPopUp>()->OpenForceDiscount();
+}
+
+void GameplayScreen::OpenStarterPackOffer() {
+    OpenStarterPackOffer(StarterPackOfferPopUp::currentLevel);
+}
+
+void GameplayScreen::OpenStarterPackOffer(int level) {
+    GameUI::I()->OpenPopUp(PopUpType::StarterPack);
+    GameUI::I()->GetPopUp(PopUpType::StarterPack).As<StarterPackOfferPopUp>()->Setup(level);
 }

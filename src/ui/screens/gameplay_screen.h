@@ -9,6 +9,7 @@ class AdBreakPopUp;
 class CarryInventoryContentUI;
 class CurrencyCounter;
 class Joystick;
+class NoAdsButton;
 struct InventoryInfo;
 
 /// The heads-up display, shown while the player walks the level.
@@ -25,6 +26,7 @@ public:
     bool CanShowLevelButton() const;
     bool CanShowStarterPackButton() const;
     void RefreshStarterPackButton();
+    void RefreshNoAdsButton();
 
     /// Starts an ad break, if the player may be shown one now.
     void TriggerAdBreak();
@@ -36,7 +38,12 @@ public:
     void ExitVehicleButton();
     void OpenPauseScreen();
     void OpenSettingsScreen();
+    void OpenDebugPanel();
     void OpenNoAdsOffer();
+    void OpenNoAdsForcedDiscountOffer();
+    void OpenStarterPackOffer();
+    /// Shows the pack that another level offers.
+    void OpenStarterPackOffer(int level);
 
 private:
     engine::Ref<::Joystick> joystick;
@@ -46,4 +53,5 @@ private:
     engine::Ref<engine::RectTransform> saveLoadingRect;
     engine::Ref<engine::SceneObject> exitVehicleButton;
     engine::Ref<engine::SceneObject> starterPackButton;
+    engine::Ref<NoAdsButton> noAdsButton;
 };

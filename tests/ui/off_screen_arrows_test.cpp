@@ -1,0 +1,45 @@
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/rect_transform.h"
+#include "support/interface_test.h"
+#include "ui/indicators/off_screen_target.h"
+
+namespace {
+
+using OffScreenArrows = InterfaceTest;
+using OffScreenTargets::OffScreenTarget;
+
+TEST_F(OffScreenArrows, EachEnabledTargetOutOfViewHasAnArrowOnTheInnerRectangle) {
+    Boot(R"([{ "name": "Kiosk", "components": { "OffScreenTarget": { "icon": "Elements/Cook" } } },
+             { "name": "Far", "position": [300, 0, 0], "components": { "OffScreenTarget": { "enabled": false } } }])");
+    const engine::SceneObject& arrows = Part("Gameplay/Arrows");
+    EXPECT_EQ(arrows.ChildCount(), 0);
+
+    const engine::Vec2 halfCanvas = GameUI::I()->CanvasRectTransform()->Size() / 2.f;
+    // Both as shares of the half screen, from its centre.
+    const std::pair<engine::Vec2, engine::Vec2> targetsAndArrows[] = {
+        {{2, 0}, {0.7f, 0}}, {{0, -3}, {0, -0.7f}}, {{-4, 2}, {-0.7f, 0.35f}}, {{1, 2}, {0.35f, 0.7f}}};
+    for (const auto& [target, expected] : targetsAndArrows) {
+        const engine::Vec2 pixel = (target + 1.f) * engine::Screen::Size() / 2.f;
+        Object("Kiosk").SetPosition(engine::Camera::Main()->ScreenToWorldPoint(engine::Vec3(pixel, 50)));
+        Wait(0.1);
+        ASSERT_EQ(arrows.ChildCount(), 1);
+        const engine::SceneObject& arrow = arrows.Child(0);
+        const engine::Vec2 place = arrow.GetComponent<engine::RectTransform>()->AnchoredPosition();
+        EXPECT_LT(glm::distance(place, expected * halfCanvas), 2);
+        EXPECT_GT(glm::dot(engine::Vec2(arrow.Right()), glm::normalize(place)), 0.999f);
+        EXPECT_NEAR(arrow.Find("Icon")->Up().y, 1, 0.001f);
+        EXPECT_EQ(arrow.Find("Icon")->GetComponent<engine::Image>()->Sprite().Name(), "Elements/Cook");
+    }
+
+    Get<OffScreenTarget>("Far").SetEnabled(true);
+    Wait(0.1);
+    EXPECT_EQ(arrows.ChildCount(), 2);
+    engine::Destroy(Object("Kiosk"));
+    Get<OffScreenTarget>("Far").SetEnabled(false);
+    Wait(0.1);
+    EXPECT_EQ(arrows.ChildCount(), 0);
+}
+
+}  // namespace
