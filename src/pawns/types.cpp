@@ -2,6 +2,8 @@
 
 #include "engine/data/type.h"
 #include "pawns/actions/pawn_actions.h"
+#include "pawns/boosts/buff_manager.h"
+#include "pawns/boosts/player_buffs.h"
 #include "pawns/bots/bot.h"
 #include "pawns/bots/bot_pathfinder.h"
 #include "pawns/bots/worker_point_setter.h"
@@ -32,8 +34,9 @@
 #include "pawns/player/player.h"
 #include "pawns/player/player_actions.h"
 #include "pawns/player/player_manager.h"
-#include "pawns/boosts/buff_manager.h"
-#include "pawns/boosts/player_buffs.h"
+#include "pawns/workers/work_behaviours.h"
+#include "pawns/workers/worker.h"
+#include "pawns/workers/worker_actions.h"
 
 void RegisterPawnTypes(engine::TypeRegistry& types) {
     types.Add<Core::Storage::BuffManager>();
@@ -43,6 +46,11 @@ void RegisterPawnTypes(engine::TypeRegistry& types) {
     types.Add<Bot>();
     types.Add<BotPathfinder>();
     types.Add<WorkerPointSetter>();
+    types.Add<Worker>();
+    types.Add<BotWorkerActions>();
+    types.Add<WorkerMechanicBehaviour>();
+    types.Add<WorkerTuningBehaviour>();
+    types.Add<WorkerStandFiller>();
     types.Add<Client>();
     types.Add<ClientActions>();
     types.Add<Cook>();

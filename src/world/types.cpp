@@ -30,15 +30,17 @@
 #include "world/props/stand_spawn.h"
 #include "world/props/transparency_interactable.h"
 #include "world/resources/resource_requirement_ui.h"
+#include "world/rewards/construction_for_rewarded_ad.h"
+#include "world/rewards/construction_rewarded_pickup.h"
+#include "world/rewards/resource_rewarded_pickup.h"
 #include "world/spawning/resource_interactable_spawner.h"
 #include "world/spawning/resource_spawner.h"
 #include "world/spawning/spawn_effects.h"
+#include "world/staff/worker_station.h"
+#include "world/staff/worker_station_upgrader.h"
 #include "world/timed/time_interactable.h"
 #include "world/trash/magnet.h"
 #include "world/trash/resource_trash_bin.h"
-#include "world/rewards/resource_rewarded_pickup.h"
-#include "world/rewards/construction_rewarded_pickup.h"
-#include "world/rewards/construction_for_rewarded_ad.h"
 
 void RegisterWorldTypes(engine::TypeRegistry& types) {
     // Rewards
@@ -96,6 +98,11 @@ void RegisterWorldTypes(engine::TypeRegistry& types) {
     types.Add<StandSpawn>();
     types.Add<TransparencyInteractable>();
     types.Add<GarageDoorAnimation>();
+
+    // Staff
+    types.Add<WorkerStation>();
+    types.Add<WorkerStationUpgrade>();
+    types.Add<WorkerStationUpgrader>();
 
     // Trash
     types.Add<ResourceTrashBin>();

@@ -17,6 +17,7 @@ public:
 
     bool Active() const { return active; }
     bool Completed() const { return completed; }
+    bool IsServing(const Pawn& pawn) const { return pawnInteract.Get() == &pawn; }
     /// The job that activated it.
     engine::Ref<CarPitStopSequence> Sequence() const { return sequence; }
     /// Where a worker stands.
@@ -43,7 +44,6 @@ protected:
     virtual void InteractActivated() {}
 
     bool IsOpen() const { return active && !completed; }
-    bool IsServing(const Pawn& pawn) const { return pawnInteract.Get() == &pawn; }
     /// Takes an item off the car and puts it on the served pawn's stack, or drops it if that will not have it.
     void HandOver(ResourcePickup& item);
     /// Destroys the topmost item of that kind on the pawn's stack. False when it has none.

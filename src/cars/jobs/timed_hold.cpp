@@ -51,7 +51,7 @@ void CarTimeInteractable::InteractCompleted() {
 void CarTimeInteractable::InteractStay(Pawn& pawn) {
     if (pawnInteract) return;
     resetProgressSequence.Stop();
-    if (takeResourceType && !resourceTaken) {
+    if (NeedsResource()) {
         resourceTaken = UseUp(pawn, *takeResourceType);
         if (!resourceTaken) return;
     }

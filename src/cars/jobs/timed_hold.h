@@ -20,6 +20,10 @@ public:
     bool ResourceTaken() const { return resourceTaken; }
     void SetResourceTaken(bool taken) { resourceTaken = taken; }
 
+    bool NeedsResource() const { return takeResourceType && !resourceTaken; }
+    /// It serves only a pawn with empty hands.
+    bool DisableWhenCarry() const { return disableWhenCarry; }
+
     void ResetTimeTriggers();
 
     /// When a hold starts or resumes, is broken off, is done.

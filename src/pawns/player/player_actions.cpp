@@ -10,11 +10,12 @@
 #include "world/production/crafting_station.h"
 #include "world/production/resource_refinery.h"
 #include "world/props/transparency_interactable.h"
+#include "world/rewards/construction_for_rewarded_ad.h"
+#include "world/rewards/resource_rewarded_pickup.h"
+#include "world/staff/worker_station_upgrader.h"
 #include "world/timed/generic_time_interactable.h"
 #include "world/timed/time_interactable.h"
 #include "world/trash/resource_trash_bin.h"
-#include "world/rewards/resource_rewarded_pickup.h"
-#include "world/rewards/construction_for_rewarded_ad.h"
 
 namespace {
 
@@ -57,5 +58,6 @@ void PlayerActions::DriveAhead(const Reached& reached) {
     }
     DriveEach<CarSequenceInteractable>(reached);
     DriveEach<ResourceCraftingStation, ResourceRefinery, ResourceRewardedPickup>(reached);
+    DriveEach<WorkerStationUpgrader>(reached);
     DriveEach<KioskResourceCraftInteractable, ConstructionForRewardedAd>(reached);
 }

@@ -55,7 +55,7 @@ void PaymentSpot::Describe(engine::Type<PaymentSpot>& type) {
 
 void PaymentSpot::Restore(const LevelSave::ConstructionSaveData& record) {
     stageInitial = std::clamp(stageInitial, 0, StageCount());
-    currentStage = std::max(record.stage, stageInitial);
+    currentStage = std::clamp(record.stage, stageInitial, StageCount());
     unlocked = record.unlocked || unlockedInitially;
     completed = record.completed || CompletedInitially();
     if (const auto levelZone = Object().GetComponentInParent<LevelZone>()) zone = levelZone->Zone();

@@ -4,6 +4,7 @@
 #include "sdk/quorlent.h"
 #include "state/save/game_data_manager.h"
 #include "world/holders/resource_holder.h"
+#include "world/upgrade_switch.h"
 
 using QuorlentSpace::Quorlent;
 
@@ -25,15 +26,13 @@ void ResourceHolderUpgrade::Describe(engine::Type<ResourceHolderUpgrade>& type) 
 }
 
 void ResourceHolderUpgrade::Upgrade(bool sendEvent) {
-    if (DeactivateIfSwitchedOff() || !resourceHolder || !resourceHolder->ApplyUpgrade(upgrade)) return;
+    if (DeactivateIfUpgradesAreOff(Object()) || !resourceHolder || !resourceHolder->ApplyUpgrade(upgrade)) return;
     if (sendEvent)
         Quorlent::SendEvent("resource_holder_upgrade", GameDataManager::I()->Profile().currentLevelIndex + 1, 0,
                             Object().Name());
     onUpgraded.Raise();
 }
 
-bool ResourceHolderUpgrade::DeactivateIfSwitchedOff() {
-    const bool switchedOff = !Quorlent::RemoteConfig().upgrades_constructions_enabled;
-    if (switchedOff) Object().SetActive(false);
-    return switchedOff;
+void ResourceHolderUpgrade::OnCreate() {
+    DeactivateIfUpgradesAreOff(Object());
 }

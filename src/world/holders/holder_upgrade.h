@@ -44,9 +44,7 @@ public:
     void Upgrade(bool sendEvent);
 
 private:
-    void OnCreate() override { DeactivateIfSwitchedOff(); }
-
-    bool DeactivateIfSwitchedOff();
+    void OnCreate() override;
 
     engine::Ref<ResourceHolder> resourceHolder;
     UpgradeInfo upgrade;

@@ -65,9 +65,7 @@ public:
     /// Whether the current stage takes parts.
     bool InteractionAvailable() const { return interactionAvailable; }
     /// Throws once the craft is completed.
-    const CraftingStage& GetCurrentStage() const {
-        return craftingStages.at(static_cast<std::size_t>(Progress()->Stage()));
-    }
+    CraftingStage& GetCurrentStage() { return craftingStages.at(static_cast<std::size_t>(Progress()->Stage())); }
 
     void StartNewCraft();
 

@@ -4,14 +4,21 @@
 
 #include "core/sound/sound_system.h"
 #include "engine/data/type.h"
+#include "pawns/bots/bot.h"
 #include "pawns/inventory/pawn_stack_inventory.h"
 #include "pawns/pawn.h"
+#include "pawns/workers/errands.h"
 #include "world/items/resource_pickup.h"
 
 namespace {
 
 constexpr float HopHeight = 5;
 constexpr float HopSeconds = 0.8f;
+
+void EndTrashRun(const Pawn& pawn) {
+    const auto* const bot = dynamic_cast<const Bot*>(&pawn);
+    if (const auto run = bot ? bot->CurrentBehaviour().As<WorkerGoToTrash>() : nullptr) run->OnReachedTrash();
+}
 
 }  // namespace
 
@@ -36,6 +43,7 @@ void ResourceTrashBin::OnInteractionEnter(Pawn& pawn) {
 void ResourceTrashBin::OnInteractionStay(Pawn& pawn) {
     onInteractStay.Raise();
     const std::vector<ResourceType> dumped = DumpFrom(pawn);
+    if (pawn.Inventory()->IsEmpty()) EndTrashRun(pawn);
     if (!dumped.empty()) RaiseDumpEvents(pawn, dumped);
 }
 

@@ -1,0 +1,142 @@
+#include "pawns/workers/errands.h"
+
+#include "cars/jobs/car_pit_stop_sequence.h"
+#include "cars/jobs/car_sequence_interactable.h"
+#include "pawns/inventory/pawn_stack_inventory.h"
+#include "pawns/navigation/nav_point.h"
+#include "pawns/workers/worker.h"
+#include "world/holders/resource_storage.h"
+#include "world/holders/resource_storage_interactable.h"
+#include "world/production/crafting_station.h"
+#include "world/spawning/resource_interactable_spawner.h"
+#include "world/spawning/resource_spawner.h"
+
+using engine::Callback;
+using engine::Ref;
+
+void WorkerErrand::OnCompleted() {
+    if (!onCompleted) return;
+    Halt();
+    onCompleted();
+}
+
+WorkerGetResources::WorkerGetResources(ResourceType type, int amount, Callback<> onComplete, const Details& details)
+    : WorkerErrand(std::move(onComplete)),
+      type(type),
+      amount(amount),
+      details(details),
+      isForCar(details.carInteractable) {}
+
+void WorkerGetResources::Initialize(Bot& runner) {
+    WorkerErrand::Initialize(runner);
+    if (amount <= 0) return OnCompleted();
+    if (!Stack().IsEmpty() && !Stack().ContainsItemType(type)) return HandTo<WorkerGoToTrash>(onCompleted);
+
+    FindSource();
+    if (!Stack().CanPickupItem(itemData)) return OnCompleted();
+    ListenForEnd();
+    WalkTo(details.storage ? details.storage->WithdrawInteractable()->NavPoint() : interactableSpawner->NavPoint());
+}
+
+void WorkerGetResources::FindSource() {
+    Ref<ResourceStorage>& storage = details.storage;
+    if (!storage) storage = worker->GetResourceStorageNonEmpty(type, StoragePermissions::Withdraw, details.mechanic);
+    if (storage && storage->Object().IsActive()) {
+        itemData = storage->GetResourceDataByType(type);
+        return;
+    }
+    storage = nullptr;
+    interactableSpawner = worker->GetInteractableSpawnerByType(type);
+    if (interactableSpawner) itemData = interactableSpawner->Spawner()->Data();
+}
+
+void WorkerGetResources::ListenForEnd() {
+    const auto end = [this] { OnCompleted(); };
+    if (const auto part = details.carInteractable) {
+        part->Sequence()->onComplete.Add(this, end);
+        part->onCompleted.Add(this, end);
+    }
+    if (details.craftingStage) details.craftingStage->onCompleted.Add(this, end);
+    Stack().OnItemAdded().Add(this, &WorkerGetResources::OnPickedItem);
+}
+
+void WorkerGetResources::OnUpdate() {
+    const bool carHasLeft = isForCar && !details.carInteractable;
+    if (carHasLeft) return OnCompleted();
+    if (worker->IsStopped()) EmptyTimer();
+}
+
+void WorkerGetResources::OnPickedItem() {
+    // With heavy items a stack can have room to spare, and yet none for another.
+    const bool isFull = Stack().IsFull() || Stack().GetAvailableCarryWeight() < itemData->Weight();
+    if (isFull || --amount <= 0) OnCompleted();
+}
+
+void WorkerGetResources::EmptyTimer() {
+    const bool isEmpty = details.storage ? details.storage->IsEmpty() : !interactableSpawner->Active();
+    emptyStorageTimer = isEmpty ? emptyStorageTimer - engine::Time::Delta() : EmptyStorageWaitTime;
+    if (emptyStorageTimer <= 0) OnCompleted();
+}
+
+WorkerDepositStorage::WorkerDepositStorage(ResourceType type, Ref<ResourceStorage> storage, Callback<> onCompleted)
+    : WorkerErrand(std::move(onCompleted)), type(type), targetStorage(storage) {}
+
+void WorkerDepositStorage::Initialize(Bot& runner) {
+    WorkerErrand::Initialize(runner);
+    if (!targetStorage) targetStorage = worker->GetResourceStorageEmpty(type, StoragePermissions::Deposit, false);
+    if (!targetStorage || !targetStorage->DepositInteractable() || targetStorage->IsFull()) return OnCompleted();
+
+    Stack().OnItemRemoved().Add(this, &WorkerDepositStorage::OnDeposited);
+    WalkTo(targetStorage->DepositInteractable()->NavPoint());
+}
+
+void WorkerDepositStorage::OnUpdate() {
+    if (targetStorage->IsFull()) OnCompleted();
+}
+
+void WorkerDepositStorage::OnDeposited() {
+    if (!Stack().ContainsItemType(type)) OnCompleted();
+}
+
+void WorkerGoToTrash::Initialize(Bot& runner) {
+    WorkerErrand::Initialize(runner);
+    Stack().IsEmpty() ? OnCompleted() : WalkTo(worker->GetTrashPoint());
+}
+
+WorkerResourceCrafting::WorkerResourceCrafting(ResourceType type, Callback<> onCompleted,
+                                               Ref<ResourceCraftingStation> craftingStation)
+    : WorkerErrand(std::move(onCompleted)), type(type), craftingStation(craftingStation) {}
+
+void WorkerResourceCrafting::Initialize(Bot& runner) {
+    WorkerErrand::Initialize(runner);
+    if (!craftingStation) craftingStation = worker->GetCraftingStationByType(type);
+    if (!TakesParts()) OnCompleted();
+}
+
+void WorkerResourceCrafting::OnUpdate() {
+    const RequiredResource* const required = TakesParts() ? GetRequiredResource() : nullptr;
+    if (!required) return OnCompleted();
+
+    if (Stack().ContainsItemType(required->Type())) {
+        if (targetNavPoint) return;
+        targetNavPoint = craftingStation->NavPoint();
+        WalkTo(targetNavPoint);
+    } else if (Stack().IsEmpty()) {
+        HandTo<WorkerGetResources>(required->Type(), required->RemainingAmountCurrent(), onCompleted,
+                                   WorkerGetResources::Details{.craftingStage = &craftingStation->GetCurrentStage()});
+    } else {
+        HandTo<WorkerGoToTrash>(onCompleted);
+    }
+}
+
+bool WorkerResourceCrafting::TakesParts() const {
+    return craftingStation && craftingStation->Object().IsActive() && craftingStation->Progress() &&
+           !craftingStation->Progress()->Completed() && craftingStation->InteractionAvailable();
+}
+
+const RequiredResource* WorkerResourceCrafting::GetRequiredResource() const {
+    for (const RequiredResource& counter : *craftingStation->Progress()->CurrentStageProgress()) {
+        if (!counter.Completed()) return &counter;
+    }
+    return nullptr;
+}

@@ -1,0 +1,206 @@
+#include "pawns/workers/work_behaviours.h"
+
+#include <algorithm>
+#include <array>
+
+#include "cars/jobs/automatic.h"
+#include "cars/jobs/delivery.h"
+#include "cars/jobs/painting.h"
+#include "cars/jobs/timed_hold.h"
+#include "cars/jobs/tire_change.h"
+#include "cars/pitstop/car_pit_stop.h"
+#include "cars/pitstop/pitstop.h"
+#include "engine/data/type.h"
+#include "pawns/inventory/pawn_stack_inventory.h"
+#include "pawns/workers/car_tasks.h"
+#include "pawns/workers/errands.h"
+#include "pawns/workers/worker.h"
+#include "world/production/crafting_station.h"
+#include "world/production/resource_converter.h"
+#include "world/staff/worker_station.h"
+
+using engine::Ref;
+using FetchDetails = WorkerGetResources::Details;
+
+namespace {
+
+/// Seconds for which a tuner waits at the table before it goes round to collect the part.
+constexpr float ConversionWait = 3.5f;
+
+constexpr std::array OldParts{ResourceType::OldSpoiler, ResourceType::OldBackBumper, ResourceType::OldFrontBumper,
+                              ResourceType::OldBodyKitLeft, ResourceType::OldBodyKitRight};
+constexpr std::array TunedParts{ResourceType::TunedSpoiler, ResourceType::TunedBackBumper,
+                                ResourceType::TunedFrontBumper, ResourceType::TunedBodyKitLeft,
+                                ResourceType::TunedBodyKitRight};
+
+/// True when nothing was left of it.
+bool CountDown(float& seconds) {
+    if (seconds <= 0) return true;
+    seconds -= engine::Time::Delta();
+    return false;
+}
+
+}  // namespace
+
+void WorkerWorkBehaviour::Describe(engine::Type<WorkerWorkBehaviour>& type) {
+    type.Field("workerStation", &WorkerWorkBehaviour::workerStation)
+        .Field("checkForWorkTime", &WorkerWorkBehaviour::checkForWorkTime)
+        .Field("goIdleTime", &WorkerWorkBehaviour::goIdleTime);
+}
+
+WorkerWorkBehaviour::WorkerWorkBehaviour(const WorkerWorkBehaviour& original)
+    : WorkerBehaviour(),
+      workerStation(original.workerStation),
+      checkForWorkTime(original.checkForWorkTime),
+      goIdleTime(original.goIdleTime) {}
+
+void WorkerWorkBehaviour::Initialize(Bot& runner) {
+    WorkerBehaviour::Initialize(runner);
+    workCooldown = checkForWorkTime;
+    idleCooldown = goIdleTime;
+    Halt();
+}
+
+bool WorkerWorkBehaviour::CountDownToWork() {
+    return CountDown(workCooldown);
+}
+
+void WorkerWorkBehaviour::CountDownToStroll() {
+    if (CountDown(idleCooldown) && !workerStation->SetRandomIdlePoint()) idleCooldown = goIdleTime;
+}
+
+void WorkerWorkBehaviour::Waiting() {
+    Stack().IsEmpty() ? CountDownToStroll() : EmptyStack();
+}
+
+void WorkerMechanicBehaviour::Describe(engine::Type<WorkerMechanicBehaviour>& type) {
+    type.Base<WorkerWorkBehaviour>().Field("assignedPitStop", &WorkerMechanicBehaviour::assignedPitStop);
+}
+
+std::unique_ptr<WorkerWorkBehaviour> WorkerMechanicBehaviour::Copy() const {
+    return std::make_unique<WorkerMechanicBehaviour>(*this);
+}
+
+void WorkerMechanicBehaviour::OnUpdate() {
+    if (SpecialItemCheck()) return;
+    if (!IsWorkAvailable()) return IdleWait();
+    if (CountDownToWork()) AssignWork();
+}
+
+bool WorkerMechanicBehaviour::SpecialItemCheck() {
+    if (!Stack().ContainsItemType(ResourceType::CarBattery)) return false;
+    HandTo<WorkerDepositStorage>(ResourceType::CarBattery, nullptr, BackToStation());
+    return true;
+}
+
+Ref<CarPitStopSequence> WorkerMechanicBehaviour::AvailableJob() const {
+    const Ref<PitStopOrder> order = assignedPitStop->Order();
+    if (!order || order->Completed()) return {};
+    // An order outlives its car by a moment.
+    const Ref<CarPitStop> car = order->GetCarPitStop();
+    if (!car || car->Completed() || car->IsAdCar()) return {};
+    const Ref<CarPitStopSequence> job = car->CurrentCarSequence();
+    return job.As<CarGenericAutomaticTimeSequence>() ? nullptr : job;
+}
+
+void WorkerMechanicBehaviour::AssignWork() {
+    const Ref<CarPitStopSequence> job = AvailableJob();
+    if (const auto tires = job.As<CarTireChangeSequence>()) return HandTo<WorkerTireReplace>(tires);
+    if (const auto delivery = job.As<GenericResourceInteractSequence>()) return HandTo<WorkerGenericCar>(delivery);
+    if (const auto hold = job.As<CarTimeSequence>()) return HandTo<WorkerGenericTimeCar>(hold);
+    if (const auto painting = job.As<CarPaintingSequence>()) return HandTo<WorkerPainting>(painting);
+}
+
+std::unique_ptr<WorkerWorkBehaviour> WorkerTuningBehaviour::Copy() const {
+    return std::make_unique<WorkerTuningBehaviour>(*this);
+}
+
+void WorkerTuningBehaviour::AssignWork() {
+    const Ref<CarPitStopSequence> job = AvailableJob();
+    if (const auto hold = job.As<CarTimeSequence>()) return HandTo<WorkerGenericTimeCar>(hold);
+    if (const auto delivery = job.As<GenericResourceInteractSequence>()) AssignDelivery(*delivery);
+}
+
+void WorkerTuningBehaviour::AssignDelivery(GenericResourceInteractSequence& job) {
+    if (Stack().IsEmpty()) return HandTo<WorkerGenericCar>(job);
+
+    const ResourcePickup& part = *Stack().Items().front();
+    if (std::ranges::count(OldParts, part.Type()) > 0) return ConvertPart(part.Type());
+    if (std::ranges::count(TunedParts, part.Type()) == 0) return;
+    part.Ready() ? HandTo<WorkerGenericCar>(job) : HandTo<WorkerDepositStorage>(part.Type(), nullptr, BackToStation());
+}
+
+void WorkerTuningBehaviour::ConvertPart(ResourceType oldPart) {
+    Worker& tuner = *worker;
+    const engine::Callback<> collect{tuner, [&tuner, oldPart] { CollectPart(tuner, oldPart); }};
+    const engine::Callback<> wait{
+        tuner, [&tuner, collect] { tuner.SetBehaviour(std::make_unique<BotWaitForSeconds>(ConversionWait, collect)); }};
+    HandTo<WorkerDepositStorage>(oldPart, nullptr, wait);
+}
+
+void WorkerTuningBehaviour::CollectPart(Worker& tuner, ResourceType oldPart) {
+    // The table is known by what it takes, so asking for the old part gets the tuned one.
+    const engine::Callback<> resume{tuner, [&tuner] { ResumeWork(tuner); }};
+    tuner.SetBehaviour(std::make_unique<WorkerGetResources>(oldPart, 1, resume, FetchDetails{.mechanic = true}));
+}
+
+void WorkerTuningBehaviour::ResumeWork(Worker& tuner) {
+    tuner.Station()->SetWorkBehaviour();
+    tuner.CurrentBehaviour().As<WorkerTuningBehaviour>()->AssignWork();
+}
+
+void WorkerStandFiller::Describe(engine::Type<WorkerStandFiller>& type) {
+    type.Base<WorkerWorkBehaviour>()
+        .Field("assignedStorage", &WorkerStandFiller::assignedStorage)
+        .Field("depositStorage", &WorkerStandFiller::depositStorage)
+        .Field("craftingStation", &WorkerStandFiller::craftingStation);
+}
+
+std::unique_ptr<WorkerWorkBehaviour> WorkerStandFiller::Copy() const {
+    return std::make_unique<WorkerStandFiller>(*this);
+}
+
+void WorkerStandFiller::OnUpdate() {
+    if (IsFull()) return Waiting();
+    if (CountDownToWork()) HasResources() ? DeliverResources() : GetResources();
+}
+
+bool WorkerStandFiller::IsFull() const {
+    return depositStorage->IsFull();
+}
+
+ResourceType WorkerStandFiller::Kind() const {
+    return depositStorage->AllowedResources().at(0)->Type();
+}
+
+bool WorkerStandFiller::HasResources() const {
+    return std::ranges::any_of(depositStorage->AllowedResources(),
+                               [this](const auto& kind) { return Stack().ContainsItemType(kind->Type()); });
+}
+
+void WorkerStandFiller::DeliverResources() {
+    HandTo<WorkerDepositStorage>(Kind(), depositStorage, BackToStation());
+}
+
+void WorkerStandFiller::GetResources() {
+    if (assignedStorage && !assignedStorage->IsEmpty()) {
+        return HandTo<WorkerGetResources>(Kind(), depositStorage->FreeSpaceLeft(), BackToStation(),
+                                          FetchDetails{.storage = assignedStorage});
+    }
+    const Ref<ResourceConverter> converter = worker->GetResourceConverterByType(Kind());
+    if (converter && converter->IsEmpty() && FeedConverter(*converter)) return;
+    HandTo<WorkerResourceCrafting>(Kind(), BackToStation(), craftingStation);
+}
+
+bool WorkerStandFiller::FeedConverter(ResourceConverter& converter) {
+    const ResourceType input = converter.GetConversionTo(Kind())->From()->Type();
+    if (Stack().ContainsItemType(input)) {
+        // The stack holds none of the stand's kind, so this ends with the first item that leaves it.
+        HandTo<WorkerDepositStorage>(Kind(), converter, BackToStation());
+        return true;
+    }
+    const auto source = worker->GetResourceStorageNonEmpty(input, StoragePermissions::Withdraw, false);
+    if (!source || source->IsEmpty()) return false;
+    HandTo<WorkerGetResources>(input, depositStorage->FreeSpaceLeft(), BackToStation(), FetchDetails{});
+    return true;
+}

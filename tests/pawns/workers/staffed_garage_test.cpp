@@ -1,0 +1,184 @@
+#include <random>
+
+#include <fmt/ranges.h>
+
+#include "cars/jobs/car_sequence_interactable.h"
+#include "cars/pitstop/car_pit_stop.h"
+#include "cars/pitstop/pitstop.h"
+#include "drive/play/walker.h"
+#include "pawns/inventory/pawn_stack_inventory.h"
+#include "pawns/navigation/nav_point.h"
+#include "pawns/workers/worker.h"
+#include "support/game_test.h"
+#include "world/items/resource_pickup.h"
+
+namespace {
+
+/// A bay, its mechanic, a bin, and what its cars need.
+struct Trade {
+    std::string name;
+    std::string cars;
+    std::vector<std::string> objects;
+    std::string behaviour = "WorkerMechanicBehaviour";
+    double longestOrder = 60;  ///< Seconds from one served car to the next.
+};
+
+void PrintTo(const Trade& trade, std::ostream* out) {
+    *out << trade.name;
+}
+
+std::string Station(std::string_view name, std::string_view kind, int x, int z, std::string_view with = "") {
+    return fmt::format(R"({{ "name": "{}", "use": "stations/{}", "position": [{}, 0, {}], "with": {{ {} }} }})", name,
+                       kind, x, z, with);
+}
+
+std::string Rack(std::string_view resource, int x, int z) {
+    return Station(resource, "rack", x, z, fmt::format(R"("resource": "resources/{}")", resource));
+}
+
+std::string Employee(std::string_view name, std::string_view job) {
+    return fmt::format(R"({{ "name": "{}", "use": "staff/station", "position": [-20, 0, -5],
+                             "with": {{ "job": {{ "workerStation": ".", {} }} }} }})",
+                       name, job);
+}
+
+std::string Filler(std::string_view from, std::string_view stand) {
+    return Employee("Filler", fmt::format(R"("$type": "WorkerStandFiller", "assignedStorage": "../{}",
+                                             "depositStorage": "../{}")",
+                                          from, stand));
+}
+
+const std::vector<Trade> trades{
+    {"Tyres", R"("@cars/tyres_1", "@cars/tyres_2", "@cars/tyres_4")", {Rack("tire", -20, 20)}},
+    {"OilAndRepairs",
+     R"("@cars/oil_1", "@cars/oil_3", "@cars/repair", "@cars/repair_and_oil", "@cars/tyres_and_oil")",
+     {Rack("tire", -20, 20), Rack("oil", -35, 20)}},
+    {"Painting", R"("@cars/paint_blue", "@cars/repair_and_paint")", {Rack("spray", -20, 20)}},
+    {"Batteries", R"("@cars/battery_swap")", {Station("Charger", "charger", -20, 20)}},
+    {"Tuning",
+     R"("@cars/bumper_swap", "@cars/spoiler_swap")",
+     {Station("Table", "tuning_table", -20, 20), Station("Painter", "parts_painter", -40, 20)},
+     "WorkerTuningBehaviour"},
+    {"Engines",
+     R"("@cars/engine_swap")",
+     {Rack("blocks", -20, 20), Rack("mechanisms", -35, 20),
+      Station("Covers", "supply", -50, 20, R"("resource": "resources/covers", "amount": 1)"),
+      Station("Bench", "bench", -40, -10), Station("Stand", "stand", -15, -20, R"("resource": "resources/engine")"),
+      Filler("Bench/Output", "Stand/Shelf")},
+     "WorkerMechanicBehaviour",
+     90},
+    {"Rims",
+     R"("@cars/rims")",
+     {Rack("old_tire_disk", -35, 20), Station("Press", "converter", -40, -10),
+      Station("Stand", "stand", -15, -20, R"("resource": "resources/tire_disk", "capacity": 2)"),
+      Filler("Press/Works", "Stand/Shelf")},
+     "WorkerMechanicBehaviour",
+     90},
+};
+
+class StaffedGarage : public GameTest, public testing::WithParamInterface<Trade> {
+protected:
+    void Open(unsigned seed) {
+        const Trade& trade = GetParam();
+        Provide("cars/rims", R"({ "use": "cars/orders/delivery",
+                                  "with": { "resource": "resources/tire_disk", "kind": "TireDisk", "count": 2 } })");
+        SetRemoteConfig(R"({"ad_config": {"test_ads": true}})");
+        settings.app.seed = seed;
+        whim.seed(seed);
+        Boot(fmt::format(
+            R"([{{ "name": "Bay", "use": "bays/booth", "position": [20, 0, 15],
+                                "with": {{ "index": 0, "stackIndex": 0, "first": [{0}], "cars": [{0}] }} }}, {1}, {2}, {3}])",
+            trade.cars, Station("Bin", "bin", -5, 20),
+            Employee("Mechanic", fmt::format(R"("$type": "{}", "assignedPitStop": "../Bay")", trade.behaviour)),
+            fmt::join(trade.objects, ",")));
+    }
+
+    /// Fails as soon as the bay has waited too long for a served car.
+    void Run(double seconds, double patience, const std::function<void()>& pastime) {
+        const Pitstop& bay = Get<Pitstop>("Bay");
+        const double start = Game().Elapsed();
+        double lastServed = start;
+        int served = bay.CompletedCars();
+        while (Game().Elapsed() < start + seconds) {
+            pastime();
+            if (std::exchange(served, bay.CompletedCars()) != bay.CompletedCars()) lastServed = Game().Elapsed();
+            ASSERT_LT(Game().Elapsed() - lastServed, patience) << "after " << served << " cars\n" << Staff();
+        }
+        RecordProperty("served", served);
+    }
+
+    void LeaveAlone(double seconds) {
+        Run(seconds, GetParam().longestOrder, [this] { Wait(1); });
+    }
+
+    /// The player does some of the work, drops it at any moment, and gets in the way.
+    void BargeIn(double seconds) {
+        Run(seconds, 2 * GetParam().longestOrder, [this] {
+            Do(fmt::format("autoplay {} on", Between(0.5, 12)));
+            StepUpToTheCar();
+            Wait(Between(0, 1));
+            Walker(Game()).WalkTo({0, 0, -5}, Between(0.3, 3));
+            Wait(Between(0, 8));
+        });
+    }
+
+private:
+    double Between(double least, double most) { return std::uniform_real_distribution(least, most)(whim); }
+
+    void StepUpToTheCar() {
+        const auto car = Get<Pitstop>("Bay").PitStopCar();
+        if (!car) return;
+        const auto parts = car->Object().GetComponentsInChildren<CarSequenceInteractable>();
+        Walker(Game()).WalkTo(parts.at(whim() % parts.size())->NavPoint()->Destination(), 4);
+    }
+
+    static std::string Staff() {
+        std::string report;
+        for (const auto& pawn : engine::FindAll<Pawn>()) {
+            const engine::Vec3 place = pawn->Object().Position();
+            report += fmt::format("{} at {:.1f}, {:.1f}", pawn->Object().Name(), place.x, place.z);
+            if (const auto worker = pawn.As<Worker>(); worker && worker->CurrentBehaviour()) {
+                const BotBehaviour& behaviour = *worker->CurrentBehaviour();
+                report += fmt::format(" in {}", typeid(behaviour).name());
+            }
+            for (const auto& item : pawn->Inventory()->Items()) report += " " + item->Object().Name();
+            report += '\n';
+        }
+        return report;
+    }
+
+    std::mt19937 whim;
+};
+
+TEST_P(StaffedGarage, KeepsServingCarsByItself) {
+    Open(1);
+    LeaveAlone(300);
+}
+
+TEST_P(StaffedGarage, KeepsServingCarsWithThePlayerBargingIn) {
+    Open(2);
+    BargeIn(300);
+}
+
+using LongStaffedGarage = StaffedGarage;
+
+TEST_P(LongStaffedGarage, ServesCarsForHours) {
+    for (const unsigned seed : {3, 4, 5}) {
+        SCOPED_TRACE(seed);
+        Open(seed);
+        ASSERT_NO_FATAL_FAILURE(LeaveAlone(2 * 3600));
+    }
+}
+
+TEST_P(LongStaffedGarage, ServesCarsForHoursWithThePlayerBargingIn) {
+    for (const unsigned seed : {6, 7, 8}) {
+        SCOPED_TRACE(seed);
+        Open(seed);
+        ASSERT_NO_FATAL_FAILURE(BargeIn(2 * 3600));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, StaffedGarage, testing::ValuesIn(trades), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(, LongStaffedGarage, testing::ValuesIn(trades), testing::PrintToStringParamName());
+
+}  // namespace
