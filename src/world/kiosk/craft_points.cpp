@@ -10,6 +10,7 @@
 #include "pawns/navigation/nav_point.h"
 #include "pawns/player/player.h"
 #include "sdk/quorlent.h"
+#include "ui/indicators/off_screen_target.h"
 #include "world/guarded_wiring.h"
 #include "world/holders/saveable_holders.h"
 #include "world/kiosk/cook_progress.h"

@@ -9,6 +9,9 @@ class Player;
 class ResourceHolder;
 class ResourceSpawner;
 class SaveableResourceStorage;
+namespace OffScreenTargets {
+class OffScreenTarget;
+}
 namespace NavMesh {
 class NavPoint;
 }
@@ -77,7 +80,7 @@ private:
     engine::Ref<SaveableResourceStorage> saveableResourceStorage;
     RequiredResource requiredResource;  ///< Its total should be the storage's capacity.
     engine::Ref<ResourceSpawner> moneySpawner;
-    engine::Ref<engine::Component> offScreenTarget;  ///< Optional.
+    engine::Ref<OffScreenTargets::OffScreenTarget> offScreenTarget;  ///< Optional.
     engine::Event<> onFilledResourceStorageCompletelyForTheFirstTime;
 
     bool filledResourceStorageCompletelyOnce = false;
