@@ -11,7 +11,7 @@ protected:
     RewardedPitStop& Desk(std::string_view bay = "Bay") { return Get<RewardedPitStop>(bay); }
     static float TimeLeft() { return *RewardedPitStop::TimeLeftToAcceptVIPOrder; }
     void StepUp() {
-        PutPlayer({-6, 0, -10});
+        PutPlayer({-3, 0, -9});
         Wait(1.5);
     }
 };

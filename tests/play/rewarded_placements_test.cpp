@@ -39,7 +39,7 @@ protected:
             case Placement::Vip:
                 BootGarage();
                 AwaitVip();
-                PutPlayer({-6, 0, -10});
+                PutPlayer({-3, 0, -9});
                 Wait(1.5);
                 return "Bay/Vip/Panel/Watch";
         }
