@@ -2,6 +2,7 @@
 
 #include "engine/scene/scenes.h"
 #include "pawns/cooks/cook.h"
+#include "ui/screens/game_ui.h"
 #include "world/kiosk/cook_station.h"
 #include "world/rewards/construction_for_rewarded_ad.h"
 #include "world/rewards/resource_rewarded_pickup.h"
@@ -69,6 +70,15 @@ TEST_F(RewardedStacks, HoweverOftenItHasBeenOfferedAPressCountsOnce) {
     EXPECT_EQ(Money(), 200);
     EXPECT_EQ(AnalyticsEvents("resource_ad_pickup_ui_pressed").size(), 2);
     EXPECT_EQ(AnalyticsEvents("resource_ad_pickup_ui_shown").size(), 4);
+}
+
+TEST_F(RewardedStacks, WithoutATicketTheTicketButtonOffersSome) {
+    BootGarage(R"("rewardChestPopupType": 1,)");
+    Stack().ConfirmCreate();
+    StandAt("Bay/Gift");
+    Tap("Bay/Gift/ForService/OfferWithTicket/Panel/Ticket");
+    EXPECT_TRUE(GameUI::I()->IsCurrent(GameScreenType::PopUp));
+    EXPECT_TRUE(Stack().Active());
 }
 
 TEST_F(RewardedStacks, TheOfferFollowsThePlayerFromBayToBay) {
