@@ -21,6 +21,12 @@
 #include "cars/pitstop/pitstop_driver.h"
 #include "cars/pitstop/pitstop_order_ui.h"
 #include "cars/pitstop/pitstop_settings.h"
+#include "cars/races/race.h"
+#include "cars/races/race_manager.h"
+#include "cars/races/race_start.h"
+#include "cars/races/racer.h"
+#include "cars/vehicles/moving_crane.h"
+#include "cars/vehicles/vehicle_car.h"
 #include "engine/data/type.h"
 #include "cars/vip/rewarded_pit_stop.h"
 #include "cars/vip/vip_car_cutscene_listener.h"
@@ -54,6 +60,25 @@ void RegisterCarTypes(engine::TypeRegistry& types) {
     types.Add<CarTimeInteractable>();
     types.Add<CarTireChangeSequence>();
     types.Add<ChangableCarTire>();
+    types.Add<Race>();
+    types.Add<RaceData>();
+    types.Add<RaceManager>();
+    types.Add<Racer>();
+    types.Add<RacerPlayer>();
+    types.Add<RaceStartInteract>();
+    types.Add<RaceTrack>();
+    types.Add<StartRaceUI>();
+    types.Add<VehicleWheel>();
+    types.Add<VehicleCar>();
+    types.Add<VehicleCarInput>();
+    types.Add<VehicleCarInterior>();
+    types.Add<VehicleCarPhysics>();
+    types.Add<VehicleCarSeat>();
+    types.Add<MovingCrane>();
+    types.Add<MovingCraneInput>();
+    types.Add<MovingCraneInterior>();
+    types.Add<MovingCranePhysics>();
+    types.Add<MovingCraneSeat>();
     types.Add<Car>();
     types.Add<CarGraphics>();
     types.Add<CarColorSet>();

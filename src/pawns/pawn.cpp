@@ -1,5 +1,6 @@
 #include "pawns/pawn.h"
 
+#include "cars/vehicles/vehicle.h"
 #include "engine/data/type.h"
 #include "pawns/actions/pawn_actions.h"
 #include "pawns/buffs/pawn_buffs.h"
@@ -40,6 +41,7 @@ void Pawn::EnterVehicle(engine::Ref<Vehicle> vehicle) {
 }
 
 void Pawn::ExitVehicle() {
+    if (occupiedVehicle) occupiedVehicle->PawnExit(*this);
     occupiedVehicle = nullptr;
 }
 

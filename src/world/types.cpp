@@ -21,6 +21,8 @@
 #include "world/kiosk/kiosk_eat_zone.h"
 #include "world/kiosk/kiosk_queue.h"
 #include "world/kiosk/kiosk_ui.h"
+#include "world/pastimes/ball_game.h"
+#include "world/pastimes/decorations.h"
 #include "world/production/battery_charger.h"
 #include "world/production/crafting_station.h"
 #include "world/production/parts_painter.h"
@@ -103,6 +105,13 @@ void RegisterWorldTypes(engine::TypeRegistry& types) {
     types.Add<WorkerStation>();
     types.Add<WorkerStationUpgrade>();
     types.Add<WorkerStationUpgrader>();
+    // Pastimes
+    types.Add<World::Decorations::HueLampInteractable>();
+    types.Add<World::Decorations::TVInteractable>();
+    types.Add<World::Decorations::RadioInteractable>();
+    types.Add<World::Decorations::SlotMachineInteractable>();
+    types.Add<World::Minigames::Ball>();
+    types.Add<World::Minigames::Gates>();
 
     // Trash
     types.Add<ResourceTrashBin>();

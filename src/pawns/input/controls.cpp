@@ -43,3 +43,11 @@ engine::Vec3 TouchControls::GetWorldPosition(const TouchData& touch, engine::Vec
     const float distance = approach == 0 ? 0 : engine::Dot(planePoint - ray.origin, normal) / approach;
     return distance > 0 ? ray.At(distance) : engine::Zero;
 }
+
+void DriveHoldControls::Holding(const TouchData&) {
+    PlayerManager::I()->TryPlayerCarAccelerate();
+}
+
+void DriveHoldControls::OnReleased(const TouchData&) {
+    PlayerManager::I()->TryPlayerCarStopAccelerate();
+}

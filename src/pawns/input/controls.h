@@ -42,5 +42,9 @@ private:
     engine::Ref<Joystick> joystick;
 };
 
-/// Reserved for driving on the street, where no gesture has a meaning yet.
-class DriveHoldControls final : public ControlsBase {};
+/// For races: a finger anywhere on the screen is full throttle.
+class DriveHoldControls final : public ControlsBase {
+public:
+    void Holding(const TouchData& touch) override;
+    void OnReleased(const TouchData& touch) override;
+};

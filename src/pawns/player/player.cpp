@@ -1,5 +1,6 @@
 #include "pawns/player/player.h"
 
+#include "cars/vehicles/vehicle.h"
 #include "engine/data/type.h"
 #include "sdk/config/remote_game_config.h"
 #include "sdk/quorlent.h"
@@ -29,6 +30,7 @@ void Player::TakeCamera() {
 
 void Player::EnterVehicle(engine::Ref<Vehicle> vehicle) {
     Pawn::EnterVehicle(vehicle);
+    CameraManager::I()->AssignTransformToCamera(CameraType::PlayerInCar, vehicle->Object());
     CameraManager::I()->ActivateCamera(CameraType::PlayerInCar);
     GameUI::I()->GameplayScreen()->ToggleExitVehicleButton(true);
 }

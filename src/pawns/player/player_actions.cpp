@@ -1,6 +1,8 @@
 #include "pawns/player/player_actions.h"
 
 #include "cars/jobs/car_sequence_interactable.h"
+#include "cars/races/race_start.h"
+#include "cars/vehicles/vehicle.h"
 #include "engine/data/type.h"
 #include "ui/screens/game_ui.h"
 #include "world/construction/construction.h"
@@ -44,7 +46,7 @@ void PlayerActions::OnPhysicsStep() {
 
     for (const Reached& reached : nearby) DrivePickup(reached, ResourcePickupType::Consumable);
     for (const Reached& reached : inFront) DriveAhead(reached);
-    DriveFirst<ResourceTrashBin, TimeInteractable, GenericTimeInteractable>(inFront);
+    DriveFirst<RaceStartInteract, ResourceTrashBin, TimeInteractable, GenericTimeInteractable>(inFront);
     ExitUndriven();
 }
 
@@ -58,6 +60,6 @@ void PlayerActions::DriveAhead(const Reached& reached) {
     }
     DriveEach<CarSequenceInteractable>(reached);
     DriveEach<ResourceCraftingStation, ResourceRefinery, ResourceRewardedPickup>(reached);
-    DriveEach<WorkerStationUpgrader>(reached);
+    DriveEach<WorkerStationUpgrader, Vehicle>(reached);
     DriveEach<KioskResourceCraftInteractable, ConstructionForRewardedAd>(reached);
 }

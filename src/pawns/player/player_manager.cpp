@@ -1,11 +1,23 @@
 #include "pawns/player/player_manager.h"
 
+#include "cars/races/race_manager.h"
+#include "cars/races/racer.h"
+#include "cars/vehicles/vehicle.h"
 #include "core/sound/sound_system_tools.h"
 #include "engine/data/type.h"
 #include "engine/render/camera.h"
 #include "pawns/pawn_physics.h"
 #include "pawns/player/player.h"
 #include "ui/camera/camera_manager.h"
+
+namespace {
+
+void SetRaceThrottle(float amount) {
+    const auto races = RaceManager::I();
+    if (races && races->PlayerRacer()) races->PlayerRacer()->SetThrottle(amount);
+}
+
+}  // namespace
 
 void PlayerManager::Describe(engine::Type<PlayerManager>& type) {
     type.Field("playerPrefab", &PlayerManager::playerPrefab)
@@ -25,11 +37,29 @@ void PlayerManager::SetCameraFocusOnPlayer() {
 void PlayerManager::TryPlayerJoystickMove(engine::Vec2 touchDirection) {
     if (!playerInstance) return;
     const engine::Vec3 viewer = CameraManager::I()->Camera()->Object().Position();
-    playerInstance->MoveInDirectionRelativeToPoint({touchDirection.x, 0, touchDirection.y}, viewer);
+    const engine::Vec3 direction{touchDirection.x, 0, touchDirection.y};
+    if (const auto vehicle = playerInstance->OccupiedVehicle()) {
+        vehicle->Input()->SetMoveDirectionRelativeToPoint(direction, viewer);
+    } else {
+        playerInstance->MoveInDirectionRelativeToPoint(direction, viewer);
+    }
 }
 
 void PlayerManager::PlayerJoystickReleased() {
-    if (playerInstance) playerInstance->Physics()->SetTargetVelocity(engine::Zero);
+    if (!playerInstance) return;
+    if (const auto vehicle = playerInstance->OccupiedVehicle()) {
+        vehicle->Input()->SetMoveDirection(engine::Zero);
+    } else {
+        playerInstance->Physics()->SetTargetVelocity(engine::Zero);
+    }
+}
+
+void PlayerManager::TryPlayerCarAccelerate() {
+    SetRaceThrottle(1);
+}
+
+void PlayerManager::TryPlayerCarStopAccelerate() {
+    SetRaceThrottle(0);
 }
 
 void PlayerManager::OnCreate() {

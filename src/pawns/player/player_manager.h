@@ -16,6 +16,9 @@ public:
     /// Steers the player, or what it drives, the way that the finger points on the screen. Only the direction counts.
     void TryPlayerJoystickMove(engine::Vec2 touchDirection);
     void PlayerJoystickReleased();
+    /// The throttle of the player's car in a race.
+    void TryPlayerCarAccelerate();
+    void TryPlayerCarStopAccelerate();
 
 private:
     void OnCreate() override;

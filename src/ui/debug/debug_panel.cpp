@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "cars/vehicles/moving_crane.h"
 #include "core/helpers/collection_ext.h"
 #include "engine/data/type.h"
 #include "engine/platform/input.h"
@@ -24,6 +25,7 @@ namespace {
 constexpr float FpsSmoothing = 0.1f;
 constexpr int CheatAmount = 5000;
 
+constexpr engine::Vec3 MagnetCarOffset{0, 0, 7};
 constexpr int TrashCount = 300;
 constexpr float TrashRadius = 25;
 constexpr float TrashHeight = 0.25f;
@@ -49,6 +51,7 @@ void DebugPanel::Describe(engine::Type<DebugPanel>& type) {
 .Field("timerText", &Self::timerText)
 .Field("infoText", &Self::infoText)
 .Field("fastForwardTimeScale", &Self::fastForwardTimeScale)
+.Field("magnetCarTemplate", &Self::magnetCarTemplate)
 .Field("trashTemplates", &Self::trashTemplates)
 .Field("mainCanvasGroup", &Self::mainCanvasGroup)
 .Field("uIAlphaText", &Self::uIAlphaText).Action("OpenPanel", &Self::OpenPanel)
@@ -221,6 +224,7 @@ void DebugPanel::UnlockNextLevel() {
 
 void DebugPanel::SpawnMagnetCar() {
     const engine::Vec3 player = PlayerManager::I()->PlayerInstance()->Object().Position();
+    if (!engine::FindFirst<MovingCrane>()) engine::Instantiate(*magnetCarTemplate, {.position = player + MagnetCarOffset});
     for (int i = 0; i < TrashCount; ++i) {
         const engine::SceneObject& trash = *CollectionExt::GetRandomElement(trashTemplates);
         const engine::Vec2 spot = engine::Random::Shared().InsideUnitCircle() * TrashRadius;

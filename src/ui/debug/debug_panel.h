@@ -87,6 +87,7 @@ private:
     engine::Ref<engine::Text> timerText;
     engine::Ref<engine::Text> infoText;
     float fastForwardTimeScale = 3;
+    engine::Ref<engine::SceneObject> magnetCarTemplate;
     std::vector<engine::Ref<engine::SceneObject>> trashTemplates;
     engine::Ref<engine::CanvasGroup> mainCanvasGroup;
     engine::Ref<engine::Text> uIAlphaText;

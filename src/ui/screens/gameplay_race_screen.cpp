@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "cars/races/race_manager.h"
 #include "engine/data/type.h"
 #include "engine/widgets/text.h"
 #include "ui/displays/tachometer.h"
@@ -10,7 +11,19 @@ void GameplayRaceScreen::Describe(engine::Type<GameplayRaceScreen>& type) {
     type.Base<GameScreen>()
         .Field("placeText", &GameplayRaceScreen::placeText)
         .Field("lapText", &GameplayRaceScreen::lapText)
-        .Field("tachometer", &GameplayRaceScreen::tachometer);
+        .Field("tachometer", &GameplayRaceScreen::tachometer)
+        .Field("compass", &GameplayRaceScreen::compass)
+        .Action("RestartRaceButton", &GameplayRaceScreen::RestartRaceButton);
+}
+
+void GameplayRaceScreen::Open() {
+    GameScreen::Open();
+    if (compass) compass->SetActive(false);
+}
+
+void GameplayRaceScreen::Close() {
+    if (compass && Opened()) compass->SetActive(true);
+    GameScreen::Close();
 }
 
 void GameplayRaceScreen::UpdatePlaceText(int place, int totalPlaces) {
@@ -19,4 +32,8 @@ void GameplayRaceScreen::UpdatePlaceText(int place, int totalPlaces) {
 
 void GameplayRaceScreen::UpdateLapText(int lap, int totalLaps) {
     lapText->SetText(fmt::format("lap {}/{}", lap, totalLaps));
+}
+
+void GameplayRaceScreen::RestartRaceButton() {
+    RaceManager::I()->RestartRace();
 }

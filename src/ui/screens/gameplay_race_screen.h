@@ -14,11 +14,16 @@ public:
 
     engine::Ref<::Tachometer> Tachometer() const { return tachometer; }
 
+    void Open() override;
+    void Close() override;
+
     void UpdatePlaceText(int place, int totalPlaces);
     void UpdateLapText(int lap, int totalLaps);
+    void RestartRaceButton();
 
 private:
     engine::Ref<engine::Text> placeText;
     engine::Ref<engine::Text> lapText;
     engine::Ref<::Tachometer> tachometer;
+    engine::Ref<engine::SceneObject> compass;  ///< It belongs to no screen, so this one hides it.
 };

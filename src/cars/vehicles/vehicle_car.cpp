@@ -1,0 +1,21 @@
+#include "cars/vehicles/vehicle_car.h"
+
+#include "engine/physics/rigid_body.h"
+
+namespace {
+
+constexpr float SteeringDegreesPerSecond = 40;
+
+}  // namespace
+
+void VehicleCarPhysics::OnFrame() {
+    const float steering = GetVehicle()->Input()->MoveDirection().x;
+    for (const VehicleWheelAxle& axle : axles) axle.Steer(steering, SteeringDegreesPerSecond);
+}
+
+void VehicleCarPhysics::OnPhysicsStep() {
+    for (const VehicleWheelAxle& axle : axles) {
+        rb->AddForceAtPosition(axle.GetLeftWheelForces(), axle.leftWheel->Object().Position());
+        rb->AddForceAtPosition(axle.GetRightWheelForces(), axle.rightWheel->Object().Position());
+    }
+}
