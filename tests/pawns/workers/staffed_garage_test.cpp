@@ -6,11 +6,15 @@
 #include "cars/pitstop/car_pit_stop.h"
 #include "cars/pitstop/pitstop.h"
 #include "drive/play/walker.h"
+#include "engine/data/content.h"
+#include "engine/data/type.h"
+#include "pawns/buffs/pawn_buff_settings.h"
 #include "pawns/inventory/pawn_stack_inventory.h"
 #include "pawns/navigation/nav_point.h"
 #include "pawns/workers/worker.h"
 #include "support/game_test.h"
 #include "world/items/resource_pickup.h"
+#include "world/staff/worker_station.h"
 
 namespace {
 
@@ -93,6 +97,14 @@ protected:
             fmt::join(trade.objects, ",")));
     }
 
+    static void UpgradeEveryone() {
+        for (const auto& station : engine::FindAll<WorkerStation>()) {
+            for (const std::string buff : {"fast", "strong", "expert"}) {
+                station->ApplyUpgrade(engine::Content::Load<PawnBuffSettings>("staff/buffs#" + buff));
+            }
+        }
+    }
+
     /// Fails as soon as the bay has waited too long for a served car.
     void Run(double seconds, double patience, const std::function<void()>& pastime) {
         const Pitstop& bay = Get<Pitstop>("Bay");
@@ -152,12 +164,16 @@ private:
 
 TEST_P(StaffedGarage, KeepsServingCarsByItself) {
     Open(1);
-    LeaveAlone(300);
+    LeaveAlone(200);
+    UpgradeEveryone();
+    LeaveAlone(200);
 }
 
 TEST_P(StaffedGarage, KeepsServingCarsWithThePlayerBargingIn) {
     Open(2);
-    BargeIn(300);
+    BargeIn(200);
+    UpgradeEveryone();
+    BargeIn(200);
 }
 
 using LongStaffedGarage = StaffedGarage;
@@ -166,7 +182,9 @@ TEST_P(LongStaffedGarage, ServesCarsForHours) {
     for (const unsigned seed : {3, 4, 5}) {
         SCOPED_TRACE(seed);
         Open(seed);
-        ASSERT_NO_FATAL_FAILURE(LeaveAlone(2 * 3600));
+        ASSERT_NO_FATAL_FAILURE(LeaveAlone(3600));
+        UpgradeEveryone();
+        ASSERT_NO_FATAL_FAILURE(LeaveAlone(3600));
     }
 }
 
@@ -174,7 +192,9 @@ TEST_P(LongStaffedGarage, ServesCarsForHoursWithThePlayerBargingIn) {
     for (const unsigned seed : {6, 7, 8}) {
         SCOPED_TRACE(seed);
         Open(seed);
-        ASSERT_NO_FATAL_FAILURE(BargeIn(2 * 3600));
+        ASSERT_NO_FATAL_FAILURE(BargeIn(3600));
+        UpgradeEveryone();
+        ASSERT_NO_FATAL_FAILURE(BargeIn(3600));
     }
 }
 
