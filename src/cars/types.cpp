@@ -17,6 +17,7 @@
 #include "cars/model/car_interior.h"
 #include "cars/pitstop/car_pit_stop.h"
 #include "cars/pitstop/end_car_chooser.h"
+#include "cars/pitstop/next_level_pit_stop.h"
 #include "cars/pitstop/pitstop.h"
 #include "cars/pitstop/pitstop_driver.h"
 #include "cars/pitstop/pitstop_order_ui.h"
@@ -27,11 +28,11 @@
 #include "cars/races/racer.h"
 #include "cars/vehicles/moving_crane.h"
 #include "cars/vehicles/vehicle_car.h"
-#include "engine/data/type.h"
 #include "cars/vip/rewarded_pit_stop.h"
 #include "cars/vip/vip_car_cutscene_listener.h"
 #include "cars/vip/vip_client_ui.h"
 #include "cars/vip/vip_hud.h"
+#include "engine/data/type.h"
 
 void RegisterCarTypes(engine::TypeRegistry& types) {
     types.Add<RewardedPitStop>();
@@ -88,6 +89,7 @@ void RegisterCarTypes(engine::TypeRegistry& types) {
     types.Add<CarInteriorSeat>();
     types.Add<CarPitStop>();
     types.Add<World::EndCarChooser>();
+    types.Add<NextLevelPitStop>();
     types.Add<Pitstop>();
     types.Add<PitstopDriver>();
     types.Add<PitstopOrderUI>();

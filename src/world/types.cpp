@@ -31,6 +31,7 @@
 #include "world/props/garage_door_animation.h"
 #include "world/props/stand_spawn.h"
 #include "world/props/transparency_interactable.h"
+#include "world/resources/idle_money_spawner.h"
 #include "world/resources/resource_requirement_ui.h"
 #include "world/rewards/construction_for_rewarded_ad.h"
 #include "world/rewards/construction_rewarded_pickup.h"
@@ -43,6 +44,10 @@
 #include "world/timed/time_interactable.h"
 #include "world/trash/magnet.h"
 #include "world/trash/resource_trash_bin.h"
+#include "world/travel/next_level_interact.h"
+#include "world/zones/decors.h"
+#include "world/zones/zone_upgrade.h"
+#include "world/zones/zone_upgrade_manager.h"
 
 void RegisterWorldTypes(engine::TypeRegistry& types) {
     // Rewards
@@ -112,6 +117,19 @@ void RegisterWorldTypes(engine::TypeRegistry& types) {
     types.Add<World::Decorations::SlotMachineInteractable>();
     types.Add<World::Minigames::Ball>();
     types.Add<World::Minigames::Gates>();
+    // Zone designs
+    types.Add<Wall>();
+    types.Add<Door>();
+    types.Add<Floor>();
+    types.Add<Decors>();
+    types.Add<ZoneUpgrade>();
+    types.Add<ZoneUpgradeInteractable>();
+    types.Add<ZoneUpgradeManager>();
+
+    // Between garages
+    types.Add<IdleMoneySpawner>();
+    types.Add<NextLevelInteract>();
+    types.Add<NextLevelInteractUI>();
 
     // Trash
     types.Add<ResourceTrashBin>();

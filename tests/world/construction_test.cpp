@@ -184,14 +184,14 @@ TEST_F(Constructions, StartingMoneyIsGivenOnce) {
 TEST_F(Constructions, TheCompassFliesToTheNearestMarkerAfterTheTutorial) {
     SetShop(R"("price": 50)");
     Boot();
-    EXPECT_FALSE(Object("Garage/GameUI/Compass/Button").IsActive());
+    EXPECT_FALSE(Object("Garage/GameUI/Compass/Corner/Button").IsActive());
     Profile().startTutorialDone = true;
     Get<Construction>("Next").Unlock();
     QuitAndBoot();
 
     PutPlayer({40, 0, -100});
     for (int press = 0; press < 2; ++press) {
-        Do("tap " + PathOf("Garage/GameUI/Compass/Button"));
+        Do("tap " + PathOf("Garage/GameUI/Compass/Corner/Button"));
         Wait(0.2);
         EXPECT_TRUE(CameraManager::I()->Busy());
         Wait(4);

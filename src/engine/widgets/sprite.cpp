@@ -33,6 +33,7 @@ std::string Sprite::Name() const {
 }
 
 void Codec<Sprite>::Read(const Json& json, Sprite& sprite, Reader& reader) {
+    if (json.IsObject()) return ReadValue(json, sprite.art, reader);
     Json path = AssetPath(json.AsString());
     path.origin = json.origin;
     ReadValue(path, sprite.art, reader);

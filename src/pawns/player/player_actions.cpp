@@ -18,6 +18,7 @@
 #include "world/timed/generic_time_interactable.h"
 #include "world/timed/time_interactable.h"
 #include "world/trash/resource_trash_bin.h"
+#include "world/travel/next_level_interact.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ void PlayerActions::OnPhysicsStep() {
 
 void PlayerActions::DriveAhead(const Reached& reached) {
     DrivePickup(reached, ResourcePickupType::Stack);
-    DriveEach<ResourceStorageInteractable, TransparencyInteractable>(reached);
+    DriveEach<ResourceStorageInteractable, TransparencyInteractable, NextLevelInteract>(reached);
     // What a construction has built hangs below it too, and standing by that must not pay for anything.
     Construction* const construction = reached.Find<Construction>();
     if (construction && construction->Interactable() && construction->Interactable()->Collider() == reached.collider) {

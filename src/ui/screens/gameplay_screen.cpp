@@ -10,13 +10,14 @@
 #include "sdk/quorlent.h"
 #include "state/events.h"
 #include "state/save/game_data_manager.h"
-#include "ui/displays/currency_counter.h"
+#include "ui/adverts/ad_break_pop_up.h"
 #include "ui/debug/debug_panel.h"
+#include "ui/displays/currency_counter.h"
+#include "ui/garages/level_select_panel.h"
 #include "ui/offers/no_ads_offer.h"
 #include "ui/offers/starter_pack_offer.h"
 #include "ui/screens/game_ui.h"
 #include "ui/screens/pop_up_screen.h"
-#include "ui/adverts/ad_break_pop_up.h"
 
 using QuorlentSpace::Quorlent;
 
@@ -24,6 +25,7 @@ void GameplayScreen::Describe(engine::Type<GameplayScreen>& type) {
     type.Base<GameScreen>()
         .Field("joystick", &GameplayScreen::joystick)
         .Field("moneyCounter", &GameplayScreen::moneyCounter)
+        .Field("levelSelectPanel", &GameplayScreen::levelSelectPanel)
         .Field("adBreakPopUp", &GameplayScreen::adBreakPopUp)
         .Field("carryInventoryUI", &GameplayScreen::carryInventoryUI)
         .Field("saveLoadingRect", &GameplayScreen::saveLoadingRect)
@@ -34,8 +36,11 @@ void GameplayScreen::Describe(engine::Type<GameplayScreen>& type) {
         .Action("OpenPauseScreen", &GameplayScreen::OpenPauseScreen)
         .Action("OpenSettingsScreen", &GameplayScreen::OpenSettingsScreen)
         .Action("OpenDebugPanel", &GameplayScreen::OpenDebugPanel)
-        .Action("OpenStarterPackOffer", +[](GameplayScreen& screen) { screen.OpenStarterPackOffer(); })
-        .Action("OpenStarterPackOfferOfLevel", +[](GameplayScreen& screen, int level) { screen.OpenStarterPackOffer(level); })
+        .Action(
+            "OpenStarterPackOffer", +[](GameplayScreen& screen) { screen.OpenStarterPackOffer(); })
+        .Action(
+            "OpenStarterPackOfferOfLevel",
+            +[](GameplayScreen& screen, int level) { screen.OpenStarterPackOffer(level); })
         .Action("OpenNoAdsForcedDiscountOffer", &GameplayScreen::OpenNoAdsForcedDiscountOffer)
         .Action("OpenNoAdsOffer", &GameplayScreen::OpenNoAdsOffer);
 }
@@ -48,6 +53,7 @@ void GameplayScreen::Initialize() {
 
 void GameplayScreen::Open() {
     GameScreen::Open();
+    levelSelectPanel->ToggleButton(CanShowLevelButton());
     if (adBreakPopUp->Ready()) TriggerAdBreak();
 }
 

@@ -9,6 +9,7 @@ class AdBreakPopUp;
 class CarryInventoryContentUI;
 class CurrencyCounter;
 class Joystick;
+class LevelSelectPanel;
 class NoAdsButton;
 struct InventoryInfo;
 
@@ -22,6 +23,7 @@ public:
 
     engine::Ref<::Joystick> Joystick() const { return joystick; }
     engine::Ref<CurrencyCounter> MoneyCounter() const { return moneyCounter; }
+    engine::Ref<::LevelSelectPanel> LevelSelectPanel() const { return levelSelectPanel; }
 
     bool CanShowLevelButton() const;
     bool CanShowStarterPackButton() const;
@@ -48,6 +50,7 @@ public:
 private:
     engine::Ref<::Joystick> joystick;
     engine::Ref<CurrencyCounter> moneyCounter;
+    engine::Ref<::LevelSelectPanel> levelSelectPanel;
     engine::Ref<AdBreakPopUp> adBreakPopUp;
     engine::Ref<CarryInventoryContentUI> carryInventoryUI;
     engine::Ref<engine::RectTransform> saveLoadingRect;
