@@ -1,8 +1,8 @@
 #include "engine/scene/scenes.h"
 #include "sdk/quorlent.h"
 #include "state/boot/game_manager.h"
-#include "ui/adverts/ad_break_pop_up.h"
 #include "support/interface_test.h"
+#include "ui/adverts/ad_break_pop_up.h"
 #include "ui/previews/preview.h"
 #include "ui/screens/gameplay_screen.h"
 

@@ -7,7 +7,9 @@
 namespace Core {
 
 void AssetManager::Describe(engine::Type<AssetManager>& type) {
-    type.Field("curves", &AssetManager::curves).Field("config", &AssetManager::config).Field("inAppPurchases", &AssetManager::inAppPurchases);
+    type.Field("curves", &AssetManager::curves)
+        .Field("config", &AssetManager::config)
+        .Field("inAppPurchases", &AssetManager::inAppPurchases);
 }
 
 void AssetManager::OnCreate() {

@@ -44,36 +44,37 @@ void Give(ResourceType kind) {
 void DebugPanel::Describe(engine::Type<DebugPanel>& type) {
     using Self = DebugPanel;
     type.Field("panel", &Self::panel)
-.Field("bannerPreview", &Self::bannerPreview)
-.Field("gameVersionText", &Self::gameVersionText)
-.Field("remoteVersionText", &Self::remoteVersionText)
-.Field("fpsText", &Self::fpsText)
-.Field("timerText", &Self::timerText)
-.Field("infoText", &Self::infoText)
-.Field("fastForwardTimeScale", &Self::fastForwardTimeScale)
-.Field("magnetCarTemplate", &Self::magnetCarTemplate)
-.Field("trashTemplates", &Self::trashTemplates)
-.Field("mainCanvasGroup", &Self::mainCanvasGroup)
-.Field("uIAlphaText", &Self::uIAlphaText).Action("OpenPanel", &Self::OpenPanel)
-.Action("ClosePanel", &Self::ClosePanel)
-.Action("ToggleFastForward", &Self::ToggleFastForward)
-.Action("ToggleUI", &Self::ToggleUI)
-.Action("ToggleUIAlpha", &Self::ToggleUIAlpha)
-.Action("ToggleFPS", &Self::ToggleFPS)
-.Action("ToggleTimer", &Self::ToggleTimer)
-.Action("ToggleInfo", &Self::ToggleInfo)
-.Action("ToggleBannerPreview", &Self::ToggleBannerPreview)
-.Action("ResetTimer", &Self::ResetTimer)
-.Action("RestartLevel", &Self::RestartLevel)
-.Action("ResetCurrentLevel", &Self::ResetCurrentLevel)
-.Action("ResetAll", &Self::ResetAll)
-.Action("UnlockAndCompleteAll", &Self::UnlockAndCompleteAll)
-.Action("UnlockAndCompleteVisible", &Self::UnlockAndCompleteVisible)
-.Action("GiveMoney", &Self::GiveMoney)
-.Action("GiveTickets", &Self::GiveTickets)
-.Action("UnlockAllLevels", &Self::UnlockAllLevels)
-.Action("UnlockNextLevel", &Self::UnlockNextLevel)
-.Action("SpawnMagnetCar", &Self::SpawnMagnetCar);
+        .Field("bannerPreview", &Self::bannerPreview)
+        .Field("gameVersionText", &Self::gameVersionText)
+        .Field("remoteVersionText", &Self::remoteVersionText)
+        .Field("fpsText", &Self::fpsText)
+        .Field("timerText", &Self::timerText)
+        .Field("infoText", &Self::infoText)
+        .Field("fastForwardTimeScale", &Self::fastForwardTimeScale)
+        .Field("magnetCarTemplate", &Self::magnetCarTemplate)
+        .Field("trashTemplates", &Self::trashTemplates)
+        .Field("mainCanvasGroup", &Self::mainCanvasGroup)
+        .Field("uIAlphaText", &Self::uIAlphaText)
+        .Action("OpenPanel", &Self::OpenPanel)
+        .Action("ClosePanel", &Self::ClosePanel)
+        .Action("ToggleFastForward", &Self::ToggleFastForward)
+        .Action("ToggleUI", &Self::ToggleUI)
+        .Action("ToggleUIAlpha", &Self::ToggleUIAlpha)
+        .Action("ToggleFPS", &Self::ToggleFPS)
+        .Action("ToggleTimer", &Self::ToggleTimer)
+        .Action("ToggleInfo", &Self::ToggleInfo)
+        .Action("ToggleBannerPreview", &Self::ToggleBannerPreview)
+        .Action("ResetTimer", &Self::ResetTimer)
+        .Action("RestartLevel", &Self::RestartLevel)
+        .Action("ResetCurrentLevel", &Self::ResetCurrentLevel)
+        .Action("ResetAll", &Self::ResetAll)
+        .Action("UnlockAndCompleteAll", &Self::UnlockAndCompleteAll)
+        .Action("UnlockAndCompleteVisible", &Self::UnlockAndCompleteVisible)
+        .Action("GiveMoney", &Self::GiveMoney)
+        .Action("GiveTickets", &Self::GiveTickets)
+        .Action("UnlockAllLevels", &Self::UnlockAllLevels)
+        .Action("UnlockNextLevel", &Self::UnlockNextLevel)
+        .Action("SpawnMagnetCar", &Self::SpawnMagnetCar);
 }
 
 void DebugPanel::OnCreate() {
@@ -224,7 +225,8 @@ void DebugPanel::UnlockNextLevel() {
 
 void DebugPanel::SpawnMagnetCar() {
     const engine::Vec3 player = PlayerManager::I()->PlayerInstance()->Object().Position();
-    if (!engine::FindFirst<MovingCrane>()) engine::Instantiate(*magnetCarTemplate, {.position = player + MagnetCarOffset});
+    if (!engine::FindFirst<MovingCrane>())
+        engine::Instantiate(*magnetCarTemplate, {.position = player + MagnetCarOffset});
     for (int i = 0; i < TrashCount; ++i) {
         const engine::SceneObject& trash = *CollectionExt::GetRandomElement(trashTemplates);
         const engine::Vec2 spot = engine::Random::Shared().InsideUnitCircle() * TrashRadius;

@@ -10,11 +10,11 @@ class Text;
 
 /// What the debug panel keeps for the whole run.
 struct DebugSwitches {
-        bool fps = false;
-        bool timer = false;
-        bool info = false;
-        bool bannerPreview = false;
-        bool hotkeys = true;
+    bool fps = false;
+    bool timer = false;
+    bool info = false;
+    bool bannerPreview = false;
+    bool hotkeys = true;
 };
 
 /// Overlays, resets and cheats for testing. The game stands still while it is open.

@@ -15,8 +15,8 @@ namespace OffScreenTargets {
 void OffScreenTargetIndicator::Describe(engine::Type<OffScreenTargetIndicator>& type) {
     using Self = OffScreenTargetIndicator;
     type.Field("indicatorIconIsOverridable", &Self::indicatorIconIsOverridable)
-.Field("targetIcon", &Self::targetIcon)
-.Field("rectTransform", &Self::rectTransform);
+        .Field("targetIcon", &Self::targetIcon)
+        .Field("rectTransform", &Self::rectTransform);
 }
 
 void OffScreenTargetIndicator::SetData(const OffScreenTargetData& data) {
@@ -33,9 +33,9 @@ void OffScreenTargetIndicator::SetPositionAndRotation(engine::Vec2 position, flo
 void OffScreenTargetUI::Describe(engine::Type<OffScreenTargetUI>& type) {
     using Self = OffScreenTargetUI;
     type.Field("indicatorGameObject", &Self::indicatorGameObject)
-.Field("indicatorHolder", &Self::indicatorHolder)
-.Field("uICanvasScaler", &Self::uICanvasScaler)
-.Field("indicatorOffset", &Self::indicatorOffset);
+        .Field("indicatorHolder", &Self::indicatorHolder)
+        .Field("uICanvasScaler", &Self::uICanvasScaler)
+        .Field("indicatorOffset", &Self::indicatorOffset);
 }
 
 void OffScreenTargetUI::OnCreate() {

@@ -13,18 +13,18 @@ void InAppPurchaseResources::Describe(engine::Type<InAppPurchaseResources>& type
 void InAppPurchasesData::Describe(engine::Type<InAppPurchasesData>& type) {
     using Self = InAppPurchasesData;
     type.Field("noAdsOffer", &Self::noAdsOffer)
-.Field("noAdsOfferDiscount", &Self::noAdsOfferDiscount)
-.Field("starterPackOffer", &Self::starterPackOffer)
-.Field("starterPackOffer2", &Self::starterPackOffer2)
-.Field("starterPackOffer3", &Self::starterPackOffer3)
-.Field("starterPackOffer4", &Self::starterPackOffer4)
-.Field("starterPackOffer5", &Self::starterPackOffer5)
-.Field("xsPackOfTickets", &Self::xsPackOfTickets)
-.Field("sPackOfTickets", &Self::sPackOfTickets)
-.Field("mPackOfTickets", &Self::mPackOfTickets)
-.Field("lPackOfTickets", &Self::lPackOfTickets)
-.Field("xlPackOfTickets", &Self::xlPackOfTickets)
-.Field("xxlPackOfTickets", &Self::xxlPackOfTickets);
+        .Field("noAdsOfferDiscount", &Self::noAdsOfferDiscount)
+        .Field("starterPackOffer", &Self::starterPackOffer)
+        .Field("starterPackOffer2", &Self::starterPackOffer2)
+        .Field("starterPackOffer3", &Self::starterPackOffer3)
+        .Field("starterPackOffer4", &Self::starterPackOffer4)
+        .Field("starterPackOffer5", &Self::starterPackOffer5)
+        .Field("xsPackOfTickets", &Self::xsPackOfTickets)
+        .Field("sPackOfTickets", &Self::sPackOfTickets)
+        .Field("mPackOfTickets", &Self::mPackOfTickets)
+        .Field("lPackOfTickets", &Self::lPackOfTickets)
+        .Field("xlPackOfTickets", &Self::xlPackOfTickets)
+        .Field("xxlPackOfTickets", &Self::xxlPackOfTickets);
 }
 
 std::vector<InAppPurchaseResources> InAppPurchasesData::StarterPacks() const {

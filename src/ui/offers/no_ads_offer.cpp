@@ -30,10 +30,10 @@ const InAppPurchasesData& Catalogue() {
 void NoAdsButton::Describe(engine::Type<NoAdsButton>& type) {
     using Self = NoAdsButton;
     type.Field("buttonTargetScale", &Self::buttonTargetScale)
-.Field("scaleUpDuration", &Self::scaleUpDuration)
-.Field("scaleUpEase", &Self::scaleUpEase)
-.Field("delayBeforeScaleUp", &Self::delayBeforeScaleUp)
-.Field("yoYoButton", &Self::yoYoButton);
+        .Field("scaleUpDuration", &Self::scaleUpDuration)
+        .Field("scaleUpEase", &Self::scaleUpEase)
+        .Field("delayBeforeScaleUp", &Self::delayBeforeScaleUp)
+        .Field("yoYoButton", &Self::yoYoButton);
 }
 
 void NoAdsButton::Setup(bool noAdsPurchased) {
@@ -72,16 +72,18 @@ namespace UI::FullscreenPopUps {
 
 void NoAdsOfferPopUp::Describe(engine::Type<NoAdsOfferPopUp>& type) {
     using Self = NoAdsOfferPopUp;
-    type.Base<FullscreenPopUp>().Field("previewObject", &Self::previewObject)
-.Field("buyButton", &Self::buyButton)
-.Field("priceText", &Self::priceText)
-.Field("ticketText", &Self::ticketText)
-.Field("discountBuyButton", &Self::discountBuyButton)
-.Field("discountTimerHolder", &Self::discountTimerHolder)
-.Field("discountTimerText", &Self::discountTimerText)
-.Field("discountOldPriceText", &Self::discountOldPriceText)
-.Field("discountPriceText", &Self::discountPriceText).Action("BuyButton", &Self::BuyButton)
-.Action("BuyDiscountButton", &Self::BuyDiscountButton);
+    type.Base<FullscreenPopUp>()
+        .Field("previewObject", &Self::previewObject)
+        .Field("buyButton", &Self::buyButton)
+        .Field("priceText", &Self::priceText)
+        .Field("ticketText", &Self::ticketText)
+        .Field("discountBuyButton", &Self::discountBuyButton)
+        .Field("discountTimerHolder", &Self::discountTimerHolder)
+        .Field("discountTimerText", &Self::discountTimerText)
+        .Field("discountOldPriceText", &Self::discountOldPriceText)
+        .Field("discountPriceText", &Self::discountPriceText)
+        .Action("BuyButton", &Self::BuyButton)
+        .Action("BuyDiscountButton", &Self::BuyDiscountButton);
 }
 
 void NoAdsOfferPopUp::Open() {

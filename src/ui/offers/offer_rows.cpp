@@ -18,9 +18,9 @@ namespace UI::FullscreenPopUps::TicketsOffer {
 void OfferRow::Describe(engine::Type<OfferRow>& type) {
     using Self = OfferRow;
     type.Field("icon", &Self::icon)
-.Field("iconBackground", &Self::iconBackground)
-.Field("iconGlow", &Self::iconGlow)
-.Field("backgroundImage", &Self::backgroundImage);
+        .Field("iconBackground", &Self::iconBackground)
+        .Field("iconGlow", &Self::iconGlow)
+        .Field("backgroundImage", &Self::backgroundImage);
 }
 
 void OfferRow::SetupIcon(const ResourceAmount& gain) {
@@ -35,13 +35,14 @@ void OfferRow::SetupBackground(const ResourceAmount& gain) {
 
 void TicketsOfferItem::Describe(engine::Type<TicketsOfferItem>& type) {
     using Self = TicketsOfferItem;
-    type.Base<OfferRow>().Field("priceLabel", &Self::priceLabel)
-.Field("amountLabel", &Self::amountLabel)
-.Field("oldAmountLabel", &Self::oldAmountLabel)
-.Field("buyButton", &Self::buyButton)
-.Field("buttonImage", &Self::buttonImage)
-.Field("buttonSprite", &Self::buttonSprite)
-.Field("textColor", &Self::textColor);
+    type.Base<OfferRow>()
+        .Field("priceLabel", &Self::priceLabel)
+        .Field("amountLabel", &Self::amountLabel)
+        .Field("oldAmountLabel", &Self::oldAmountLabel)
+        .Field("buyButton", &Self::buyButton)
+        .Field("buttonImage", &Self::buttonImage)
+        .Field("buttonSprite", &Self::buttonSprite)
+        .Field("textColor", &Self::textColor);
 }
 
 void TicketsOfferItem::Setup(std::string_view price, const ResourceAmount& tickets, std::function<void()> buyAction) {
@@ -61,13 +62,14 @@ void TicketsOfferItem::Setup(std::string_view price, const ResourceAmount& ticke
 
 void ResourceOfferUI::Describe(engine::Type<ResourceOfferUI>& type) {
     using Self = ResourceOfferUI;
-    type.Base<OfferRow>().Field("priceToSpendText", &Self::priceToSpendText)
-.Field("amountToGainText", &Self::amountToGainText)
-.Field("exchangeButton", &Self::exchangeButton)
-.Field("offerAvailableButtonColor", &Self::offerAvailableButtonColor)
-.Field("offerNotAvailableButtonColor", &Self::offerNotAvailableButtonColor)
-.Field("offerNotAvailableTextColor", &Self::offerNotAvailableTextColor)
-.Field("popup", &Self::popup);
+    type.Base<OfferRow>()
+        .Field("priceToSpendText", &Self::priceToSpendText)
+        .Field("amountToGainText", &Self::amountToGainText)
+        .Field("exchangeButton", &Self::exchangeButton)
+        .Field("offerAvailableButtonColor", &Self::offerAvailableButtonColor)
+        .Field("offerNotAvailableButtonColor", &Self::offerNotAvailableButtonColor)
+        .Field("offerNotAvailableTextColor", &Self::offerNotAvailableTextColor)
+        .Field("popup", &Self::popup);
 }
 
 void ResourceOfferUI::Setup(const ResourceExchangeOffer& newOffer) {

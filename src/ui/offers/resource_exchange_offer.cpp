@@ -5,8 +5,8 @@
 void ResourceExchangeOffer::Describe(engine::Type<ResourceExchangeOffer>& type) {
     using Self = ResourceExchangeOffer;
     type.Field("isFreeOffer", &Self::isFreeOffer)
-.Field("resourceToGain", &Self::resourceToGain)
-.Field("resourceToSpend", &Self::resourceToSpend);
+        .Field("resourceToGain", &Self::resourceToGain)
+        .Field("resourceToSpend", &Self::resourceToSpend);
 }
 
 void ResourceExchangeOfferData::Describe(engine::Type<ResourceExchangeOfferData>& type) {

@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "world/resources/resource_amount.h"
 #include "world/resources/required_resource.h"
+#include "world/resources/resource_amount.h"
 
 /// A trade in the tickets pop-up, or the free daily offer.
 class ResourceExchangeOffer {

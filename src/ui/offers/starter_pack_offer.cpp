@@ -30,14 +30,15 @@ const auto& EntryForLevel(const auto& list, int level) {
 
 void StarterPackOfferPopUp::Describe(engine::Type<StarterPackOfferPopUp>& type) {
     using Self = StarterPackOfferPopUp;
-    type.Base<FullscreenPopUp>().Field("priceText", &Self::priceText)
-.Field("moneyText", &Self::moneyText)
-.Field("resourcesText", &Self::resourcesText)
-.Field("buyButton", &Self::buyButton)
-.Field("titleLabel", &Self::titleLabel)
-.Field("percentsLabel", &Self::percentsLabel)
-.Field("previewObject", &Self::previewObject)
-.Field("starterPackData", &Self::starterPackData);
+    type.Base<FullscreenPopUp>()
+        .Field("priceText", &Self::priceText)
+        .Field("moneyText", &Self::moneyText)
+        .Field("resourcesText", &Self::resourcesText)
+        .Field("buyButton", &Self::buyButton)
+        .Field("titleLabel", &Self::titleLabel)
+        .Field("percentsLabel", &Self::percentsLabel)
+        .Field("previewObject", &Self::previewObject)
+        .Field("starterPackData", &Self::starterPackData);
 }
 
 void StarterPackOfferPopUp::FillPacks() {

@@ -22,15 +22,16 @@ void Empty(const engine::SceneObject& list) {
 
 void TicketsOfferPopUp::Describe(engine::Type<TicketsOfferPopUp>& type) {
     using Self = TicketsOfferPopUp;
-    type.Base<FullscreenPopUp>().Field("packRowTemplate", &Self::packRowTemplate)
-.Field("ticketOfferContent", &Self::ticketOfferContent)
-.Field("defaultText", &Self::defaultText)
-.Field("firstTimeText", &Self::firstTimeText)
-.Field("exchangeRowTemplate", &Self::exchangeRowTemplate)
-.Field("dailyRowTemplate", &Self::dailyRowTemplate)
-.Field("moneyOfferContent", &Self::moneyOfferContent)
-.Field("resourceExchangeOfferData", &Self::resourceExchangeOfferData)
-.Field("scrollRect", &Self::scrollRect);
+    type.Base<FullscreenPopUp>()
+        .Field("packRowTemplate", &Self::packRowTemplate)
+        .Field("ticketOfferContent", &Self::ticketOfferContent)
+        .Field("defaultText", &Self::defaultText)
+        .Field("firstTimeText", &Self::firstTimeText)
+        .Field("exchangeRowTemplate", &Self::exchangeRowTemplate)
+        .Field("dailyRowTemplate", &Self::dailyRowTemplate)
+        .Field("moneyOfferContent", &Self::moneyOfferContent)
+        .Field("resourceExchangeOfferData", &Self::resourceExchangeOfferData)
+        .Field("scrollRect", &Self::scrollRect);
 }
 
 void TicketsOfferPopUp::Open() {
@@ -49,7 +50,8 @@ void TicketsOfferPopUp::BuildPackRows() {
     Empty(*ticketOfferContent);
     for (const InAppPurchaseResources& pack : ticketPackResources) {
         const auto row = engine::Instantiate(*packRowTemplate, {.parent = ticketOfferContent});
-        row->Setup(pack.PriceLabel(), pack.Resources().at(0), [id = pack.ID()] { GamePurchaser::PurchasedTickets(id); });
+        row->Setup(pack.PriceLabel(), pack.Resources().at(0),
+                   [id = pack.ID()] { GamePurchaser::PurchasedTickets(id); });
     }
 }
 

@@ -53,24 +53,27 @@ void ShowOneOf(const engine::Image& enabledIcon, const engine::Image& disabledIc
 void SettingsContent::Describe(engine::Type<SettingsContent>& type) {
     using Self = SettingsContent;
     type.Field("musicSlider", &Self::musicSlider)
-.Field("soundSlider", &Self::soundSlider)
-.Field("musicDisabledIcon", &Self::musicDisabledIcon)
-.Field("musicEnabledIcon", &Self::musicEnabledIcon)
-.Field("soundDisabledIcon", &Self::soundDisabledIcon)
-.Field("soundEnabledIcon", &Self::soundEnabledIcon)
-.Field("graphicsDisabledIcon", &Self::graphicsDisabledIcon)
-.Field("graphicsEnabledIcon", &Self::graphicsEnabledIcon)
-.Field("graphicsTierText", &Self::graphicsTierText)
-.Field("graphicsTierNames", &Self::graphicsTierNames)
-.Field("hapticsButton", &Self::hapticsButton)
-.Field("hapticsDisabledIcon", &Self::hapticsDisabledIcon)
-.Field("hapticsEnabledIcon", &Self::hapticsEnabledIcon)
-        .Action("AdjustMusic", +[](Self& content, float volume) { content.AdjustMusic(volume); })
-        .Action("AdjustSound", +[](Self& content, float volume) { content.AdjustSound(volume); }).Action("ToggleMusic", &Self::ToggleMusic)
-.Action("ToggleSound", &Self::ToggleSound)
-.Action("ToggleGraphics", &Self::ToggleGraphics)
-.Action("ToggleHaptics", &Self::ToggleHaptics)
-.Action("WithdrawConsent", &Self::WithdrawConsent);
+        .Field("soundSlider", &Self::soundSlider)
+        .Field("musicDisabledIcon", &Self::musicDisabledIcon)
+        .Field("musicEnabledIcon", &Self::musicEnabledIcon)
+        .Field("soundDisabledIcon", &Self::soundDisabledIcon)
+        .Field("soundEnabledIcon", &Self::soundEnabledIcon)
+        .Field("graphicsDisabledIcon", &Self::graphicsDisabledIcon)
+        .Field("graphicsEnabledIcon", &Self::graphicsEnabledIcon)
+        .Field("graphicsTierText", &Self::graphicsTierText)
+        .Field("graphicsTierNames", &Self::graphicsTierNames)
+        .Field("hapticsButton", &Self::hapticsButton)
+        .Field("hapticsDisabledIcon", &Self::hapticsDisabledIcon)
+        .Field("hapticsEnabledIcon", &Self::hapticsEnabledIcon)
+        .Action(
+            "AdjustMusic", +[](Self& content, float volume) { content.AdjustMusic(volume); })
+        .Action(
+            "AdjustSound", +[](Self& content, float volume) { content.AdjustSound(volume); })
+        .Action("ToggleMusic", &Self::ToggleMusic)
+        .Action("ToggleSound", &Self::ToggleSound)
+        .Action("ToggleGraphics", &Self::ToggleGraphics)
+        .Action("ToggleHaptics", &Self::ToggleHaptics)
+        .Action("WithdrawConsent", &Self::WithdrawConsent);
 }
 
 void SettingsContent::OnEnable() {

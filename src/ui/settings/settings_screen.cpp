@@ -8,11 +8,13 @@
 
 void SettingsScreen::Describe(engine::Type<SettingsScreen>& type) {
     using Self = SettingsScreen;
-    type.Base<GameScreen>().Field("withdrawConsentButton", &Self::withdrawConsentButton).Action("BackButton", &Self::BackButton)
-.Action("MainMenuButton", &Self::MainMenuButton)
-.Action("OpenDebugPanel", &Self::OpenDebugPanel)
-.Action("RestartGameButton", &Self::RestartGameButton)
-.Action("WithdrawConsent", &Self::WithdrawConsent);
+    type.Base<GameScreen>()
+        .Field("withdrawConsentButton", &Self::withdrawConsentButton)
+        .Action("BackButton", &Self::BackButton)
+        .Action("MainMenuButton", &Self::MainMenuButton)
+        .Action("OpenDebugPanel", &Self::OpenDebugPanel)
+        .Action("RestartGameButton", &Self::RestartGameButton)
+        .Action("WithdrawConsent", &Self::WithdrawConsent);
 }
 
 void SettingsScreen::Open() {
