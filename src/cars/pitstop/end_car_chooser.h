@@ -10,6 +10,9 @@ class EndCarChooser : public engine::Component {
 public:
     static void Describe(engine::Type<EndCarChooser>& type);
 
+    /// The garage that its car leads to.
+    int CheckLevel() const { return checkLevel; }
+
 private:
     void OnEnable() override;
 

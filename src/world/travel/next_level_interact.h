@@ -13,6 +13,7 @@ class NextLevelInteract : public engine::Component, public IInteractable {
 public:
     static void Describe(engine::Type<NextLevelInteract>& type);
 
+    bool Active() const { return active; }
     void Toggle(bool toggle) { active = toggle; }
     /// Unlocks the garage and leaves for it, if the gate is active.
     void OnEnter();

@@ -1,5 +1,6 @@
 #include "drive/play/autoplayer.h"
 
+#include "cars/pitstop/end_car_chooser.h"
 #include "drive/driver.h"
 #include "engine/physics/collider.h"
 #include "engine/widgets/button.h"
@@ -10,6 +11,7 @@
 #include "world/holders/resource_stacker.h"
 #include "world/items/resource_pickup.h"
 #include "world/timed/time_interactable.h"
+#include "world/travel/next_level_interact.h"
 
 using engine::Ref;
 
@@ -47,6 +49,13 @@ bool IsBought(const PaymentSpot& spot) {
     return spot.Completed() || !spot.HasStageLeft();
 }
 
+bool IsGateOpen() {
+    const auto chooser = engine::FindFirst<World::EndCarChooser>(engine::Inactive::Include);
+    if (!chooser || GameDataManager::I()->Profile().IsLevelUnlocked(chooser->CheckLevel())) return true;
+    const auto gate = engine::FindFirst<NextLevelInteract>();
+    return gate && gate->Active();
+}
+
 }  // namespace
 
 Autoplayer::Autoplayer(Driver& driver)
@@ -79,7 +88,7 @@ Autoplayer::Result Autoplayer::Play(double seconds, bool playOn) {
 }
 
 bool Autoplayer::IsFinished() const {
-    return std::ranges::all_of(forSale, [](const auto& spot) { return IsBought(*spot); });
+    return std::ranges::all_of(forSale, [](const auto& spot) { return IsBought(*spot); }) && IsGateOpen();
 }
 
 int Autoplayer::PurchaseCount() const {

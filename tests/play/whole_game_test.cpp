@@ -1,0 +1,86 @@
+#include "engine/widgets/button.h"
+#include "support/game_test.h"
+#include "world/travel/next_level_interact.h"
+
+namespace {
+
+using engine::Json;
+
+constexpr double Minute = 60;
+constexpr double LongestFairWait = 90;
+
+struct Garage {
+    double shortest;
+    double longest;
+};
+constexpr Garage garages[] = {{10 * Minute, 15 * Minute}, {15 * Minute, 25 * Minute}, {20 * Minute, 30 * Minute}};
+
+/// The shipped garages, from an empty data folder. GARAGE_SEED tries another seed.
+class LongPlay : public GameTest {
+protected:
+    LongPlay() {
+        UseShippedGarages();
+        if (const char* seed = std::getenv("GARAGE_SEED")) settings.app.seed = std::stoull(seed);
+        Boot();
+    }
+
+    void TakeTheGate() {
+        const engine::SceneObject& gate = engine::FindFirst<NextLevelInteract>()->Object();
+        Do("walk " + gate.Path());
+        Wait(1);
+        Do("tap " + gate.GetComponentInChildren<engine::Button>()->Object().Path());
+        Do("ready");
+    }
+
+    static int Purchases() {
+        int count = 0;
+        for (const auto& record : LevelRecord().constructions) count += record.stage;
+        for (const auto& record : LevelRecord().workerUpgrades) count += record.stage;
+        return count;
+    }
+
+    void ExpectAffordableToDraw() {
+        const Json shot = Do("shot " + (folder / "shot.png").string());
+        EXPECT_LE(shot["triangles"].AsInteger(), 40'000);
+        EXPECT_LE(shot["drawCalls"].AsInteger(), 150);
+    }
+};
+
+TEST_F(LongPlay, EachGarageTakesItsTimeAndLeadsToTheNext) {
+    for (int level = 0; level < std::ssize(garages); ++level) {
+        SCOPED_TRACE(fmt::format("garage {}", level + 1));
+        if (level > 0) TakeTheGate();
+        ASSERT_EQ(Profile().currentLevelIndex, level);
+
+        const Json play = Do("autoplay 3600");
+        fmt::print("garage {}: {}\n", level + 1, play.Dump());
+        ASSERT_TRUE(play["finished"].AsBool());
+        EXPECT_GE(play["seconds"].AsNumber(), garages[level].shortest);
+        EXPECT_LE(play["seconds"].AsNumber(), garages[level].longest);
+        EXPECT_LE(play["longestWait"].AsNumber(), LongestFairWait);
+        ExpectAffordableToDraw();
+    }
+}
+
+TEST_F(LongPlay, QuittingEveryThreeMinutesLosesNothing) {
+    constexpr int MostVisits = 20;
+    for (int level = 0; level < std::ssize(garages); ++level) {
+        if (level > 0) TakeTheGate();
+        for (int visit = 1; !Do("autoplay 180")["finished"].AsBool(); ++visit) {
+            ASSERT_LT(visit, MostVisits) << "garage " << level + 1;
+            const int bought = Purchases();
+            QuitAndBoot();
+            ASSERT_GE(Purchases(), bought);
+        }
+    }
+}
+
+class Mischief : public GameTest {};
+
+TEST_F(Mischief, AMonkeyFindsNoExceptionAndNoDeadEnd) {
+    UseShippedGarages();
+    Boot();
+    Do("monkey 600");
+}
+
+}  // namespace
