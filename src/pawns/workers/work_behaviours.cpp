@@ -89,8 +89,20 @@ void WorkerMechanicBehaviour::OnUpdate() {
 
 bool WorkerMechanicBehaviour::SpecialItemCheck() {
     if (!Stack().ContainsItemType(ResourceType::CarBattery)) return false;
-    HandTo<WorkerDepositStorage>(ResourceType::CarBattery, nullptr, BackToStation());
+    FeedMachine(ResourceType::CarBattery, ResourceType::CarBattery_Charged);
     return true;
+}
+
+void WorkerMechanicBehaviour::FeedMachine(ResourceType item, ResourceType product) {
+    const Ref<ResourceStorage> machine = worker->GetResourceStorageEmpty(item, StoragePermissions::Deposit, false);
+    const Ref<ResourcePickup> left = machine && machine->IsFull() ? machine->GetLastItem() : nullptr;
+    if (!left || left->Type() != product || !left->Ready()) {
+        HandTo<WorkerDepositStorage>(item, machine, BackToStation());
+    } else if (Stack().GetAvailableCarryWeight() < left->Data()->Weight()) {
+        EmptyStack();
+    } else {
+        HandTo<WorkerGetResources>(item, 1, BackToStation(), FetchDetails{.storage = machine});
+    }
 }
 
 Ref<CarPitStopSequence> WorkerMechanicBehaviour::AvailableJob() const {
@@ -127,7 +139,7 @@ void WorkerTuningBehaviour::AssignDelivery(GenericResourceInteractSequence& job)
     const ResourcePickup& part = *Stack().Items().front();
     if (std::ranges::count(OldParts, part.Type()) > 0) return ConvertPart(part.Type());
     if (std::ranges::count(TunedParts, part.Type()) == 0) return;
-    part.Ready() ? HandTo<WorkerGenericCar>(job) : HandTo<WorkerDepositStorage>(part.Type(), nullptr, BackToStation());
+    part.Ready() ? HandTo<WorkerGenericCar>(job) : FeedMachine(part.Type(), part.Type());
 }
 
 void WorkerTuningBehaviour::ConvertPart(ResourceType oldPart) {

@@ -58,6 +58,8 @@ protected:
     virtual void AssignWork();
 
     engine::Ref<CarPitStopSequence> AvailableJob() const;
+    /// Takes an item to its machine. If a finished `product` has been left in there, the worker takes that out first.
+    void FeedMachine(ResourceType item, ResourceType product);
 
 private:
     static constexpr float DefaultGoIdleTime = 10;

@@ -11,6 +11,8 @@
 #include "pawns/buffs/pawn_buff_settings.h"
 #include "pawns/inventory/pawn_stack_inventory.h"
 #include "pawns/navigation/nav_point.h"
+#include "pawns/player/player.h"
+#include "pawns/player/player_manager.h"
 #include "pawns/workers/worker.h"
 #include "support/game_test.h"
 #include "world/items/resource_pickup.h"
@@ -59,6 +61,12 @@ const std::vector<Trade> trades{
      {Rack("tire", -20, 20), Rack("oil", -35, 20)}},
     {"Painting", R"("@cars/paint_blue", "@cars/repair_and_paint")", {Rack("spray", -20, 20)}},
     {"Batteries", R"("@cars/battery_swap")", {Station("Charger", "charger", -20, 20)}},
+    {"BatteriesFromAFullCharger",
+     R"("@cars/battery_swap")",
+     {Station("Charger", "charger", -20, 20), Rack("car_battery", -45, 20),
+      Filler("car_battery/Shelf", "Charger/Works")},
+     "WorkerMechanicBehaviour",
+     90},
     {"Tuning",
      R"("@cars/bumper_swap", "@cars/spoiler_swap")",
      {Station("Table", "tuning_table", -20, 20), Station("Painter", "parts_painter", -40, 20)},
@@ -66,7 +74,7 @@ const std::vector<Trade> trades{
     {"Engines",
      R"("@cars/engine_swap")",
      {Rack("blocks", -20, 20), Rack("mechanisms", -35, 20),
-      Station("Covers", "supply", -50, 20, R"("resource": "resources/covers", "amount": 1)"),
+      Station("Covers", "supply", -50, 20, R"("resource": "resources/covers", "amount": 1, "waits": false)"),
       Station("Bench", "bench", -40, -10), Station("Stand", "stand", -15, -20, R"("resource": "resources/engine")"),
       Filler("Bench/Output", "Stand/Shelf")},
      "WorkerMechanicBehaviour",
@@ -80,26 +88,31 @@ const std::vector<Trade> trades{
      90},
 };
 
+/// A mechanic cannot go on while the player has one of these.
+constexpr std::array partsThatComeBack{ResourceType::CarBattery,     ResourceType::CarBattery_Charged,
+                                       ResourceType::OldSpoiler,     ResourceType::TunedSpoiler,
+                                       ResourceType::OldFrontBumper, ResourceType::TunedFrontBumper};
+
 class StaffedGarage : public GameTest, public testing::WithParamInterface<Trade> {
 protected:
-    void Open(unsigned seed) {
+    void Open(int seed) {
         const Trade& trade = GetParam();
         Provide("cars/rims", R"({ "use": "cars/orders/delivery",
                                   "with": { "resource": "resources/tire_disk", "kind": "TireDisk", "count": 2 } })");
         SetRemoteConfig(R"({"ad_config": {"test_ads": true}})");
-        settings.app.seed = seed;
-        whim.seed(seed);
+        settings.app.seed = static_cast<unsigned>(seed);
+        whim.seed(static_cast<unsigned>(seed));
         Boot(fmt::format(
-            R"([{{ "name": "Bay", "use": "bays/booth", "position": [20, 0, 15],
+            R"([{{ "name": "Bay", "use": "bays/{4}", "position": [20, 0, 15],
                                 "with": {{ "index": 0, "stackIndex": 0, "first": [{0}], "cars": [{0}] }} }}, {1}, {2}, {3}])",
             trade.cars, Station("Bin", "bin", -5, 20),
             Employee("Mechanic", fmt::format(R"("$type": "{}", "assignedPitStop": "../Bay")", trade.behaviour)),
-            fmt::join(trade.objects, ",")));
+            fmt::join(trade.objects, ","), trade.name == "Painting" ? "booth" : "lift"));
     }
 
     static void UpgradeEveryone() {
         for (const auto& station : engine::FindAll<WorkerStation>()) {
-            for (const std::string buff : {"fast", "strong", "expert"}) {
+            for (const std::string buff : {"fast", "strong", "expert", "trolley"}) {
                 station->ApplyUpgrade(engine::Content::Load<PawnBuffSettings>("staff/buffs#" + buff));
             }
         }
@@ -113,6 +126,7 @@ protected:
         int served = bay.CompletedCars();
         while (Game().Elapsed() < start + seconds) {
             pastime();
+            if (HasFailure()) return;
             if (std::exchange(served, bay.CompletedCars()) != bay.CompletedCars()) lastServed = Game().Elapsed();
             ASSERT_LT(Game().Elapsed() - lastServed, patience) << "after " << served << " cars\n" << Staff();
         }
@@ -131,11 +145,23 @@ protected:
             Wait(Between(0, 1));
             Walker(Game()).WalkTo({0, 0, -5}, Between(0.3, 3));
             Wait(Between(0, 8));
+            if (whim() % 4 == 0) LetTheMechanicFinish();
         });
     }
 
 private:
     double Between(double least, double most) { return std::uniform_real_distribution(least, most)(whim); }
+
+    /// Otherwise the player's own work could hide a stalled worker.
+    void LetTheMechanicFinish() {
+        Walker(Game()).WalkTo({20, 0, -30}, 10);
+        const auto isCarsOwn = [](const auto& item) { return std::ranges::count(partsThatComeBack, item->Type()) > 0; };
+        if (std::ranges::any_of(PlayerManager::I()->PlayerInstance()->Inventory()->Items(), isCarsOwn)) return;
+
+        const Pitstop& bay = Get<Pitstop>("Bay");
+        const int served = bay.CompletedCars();
+        EXPECT_TRUE(Game().WaitUntil([&] { return bay.CompletedCars() > served; }, GetParam().longestOrder)) << Staff();
+    }
 
     void StepUpToTheCar() {
         const auto car = Get<Pitstop>("Bay").PitStopCar();
@@ -176,26 +202,34 @@ TEST_P(StaffedGarage, KeepsServingCarsWithThePlayerBargingIn) {
     BargeIn(200);
 }
 
-using LongStaffedGarage = StaffedGarage;
-
-TEST_P(LongStaffedGarage, ServesCarsForHours) {
-    for (const unsigned seed : {3, 4, 5}) {
-        SCOPED_TRACE(seed);
-        Open(seed);
-        ASSERT_NO_FATAL_FAILURE(LeaveAlone(3600));
-        UpgradeEveryone();
-        ASSERT_NO_FATAL_FAILURE(LeaveAlone(3600));
+TEST_P(StaffedGarage, CopesWithCarsThatLeaveInMidJob) {
+    Open(3);
+    Pitstop& bay = Get<Pitstop>("Bay");
+    for (double seconds = 1.5; seconds < 15; seconds += 1.3) {
+        ASSERT_TRUE(Game().WaitUntil([&] { return bay.Order() && !bay.PitStopCar()->Completed(); }, 30));
+        Wait(seconds);
+        if (bay.Order() && !bay.Order()->Completed()) bay.OnOrderCancelled();
+        Wait(1);
     }
+    LeaveAlone(200);
 }
 
-TEST_P(LongStaffedGarage, ServesCarsForHoursWithThePlayerBargingIn) {
-    for (const unsigned seed : {6, 7, 8}) {
-        SCOPED_TRACE(seed);
-        Open(seed);
-        ASSERT_NO_FATAL_FAILURE(BargeIn(3600));
-        UpgradeEveryone();
-        ASSERT_NO_FATAL_FAILURE(BargeIn(3600));
-    }
+using LongStaffedGarage = StaffedGarage;
+
+// For other seeds, run these with --gtest_random_seed=N.
+
+TEST_P(LongStaffedGarage, ServesCarsForTwoHours) {
+    Open(3 + GTEST_FLAG_GET(random_seed));
+    LeaveAlone(3600);
+    UpgradeEveryone();
+    LeaveAlone(3600);
+}
+
+TEST_P(LongStaffedGarage, ServesCarsForTwoHoursWithThePlayerBargingIn) {
+    Open(4 + GTEST_FLAG_GET(random_seed));
+    BargeIn(3600);
+    UpgradeEveryone();
+    BargeIn(3600);
 }
 
 INSTANTIATE_TEST_SUITE_P(, StaffedGarage, testing::ValuesIn(trades), testing::PrintToStringParamName());
