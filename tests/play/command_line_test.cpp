@@ -48,7 +48,7 @@ TEST_F(CommandLine, TheSameSeedPlaysTheSameGameWithOrWithoutPictures) {
         ASSERT_EQ(drive.Wait(), 0) << drive.Output();
         saves.push_back(Contents(data / "gamedata.json") + Contents(data / "Levels/Level_0.json"));
     }
-    EXPECT_THAT(saves[0], HasSubstr("spentTotal"));
+    EXPECT_THAT(saves[0], HasSubstr(R"("startTutorialDone":true)"));
     EXPECT_EQ(saves[0], saves[1]);
 }
 

@@ -1,5 +1,8 @@
+#include "drive/play/walker.h"
+#include "engine/platform/install.h"
 #include "engine/widgets/button.h"
 #include "support/game_test.h"
+#include "support/process.h"
 #include "world/travel/next_level_interact.h"
 
 namespace {
@@ -81,6 +84,24 @@ TEST_F(Mischief, AMonkeyFindsNoExceptionAndNoDeadEnd) {
     UseShippedGarages();
     Boot();
     Do("monkey 600");
+}
+
+using Oddments = GameTest;
+
+TEST_F(Oddments, TheComponentsThatNoGarageUsesWorkToo) {
+    Provide("scenes/garage_1", Contents(engine::DefaultContentFolder() / "scenes/oddments.jsonc"));
+    Boot();
+    Do("walk " + PathOf("Doormat"));
+    Wait(1);
+    EXPECT_NEAR(Object("Stand").LocalScale().x, 1, 0.05);
+    Do("walk " + PathOf("Drum"));
+    Walker walker(Game());
+    for (int frame = 0; frame < 30; ++frame) walker.Push(engine::Right);
+    walker.LetGo();
+    EXPECT_GT(Object("Drum/Cone").LocalScale().x, 1);
+    Do("walk " + PathOf("Chore"));
+    Wait(3);
+    Do("monkey 60");
 }
 
 }  // namespace

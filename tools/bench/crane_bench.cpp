@@ -1,13 +1,10 @@
 // A whole frame, without drawing, while the crane ploughs through the debug panel's trash. It should stay under 4 ms.
 #include <cmath>
-#include <filesystem>
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
+#include "bench/bench_game.h"
 #include "cars/vehicles/moving_crane.h"
-#include "drive/driver.h"
-#include "engine/platform/install.h"
 #include "pawns/player/player.h"
 #include "pawns/player/player_manager.h"
 #include "ui/debug/debug_panel.h"
@@ -19,8 +16,9 @@ constexpr float ThumbReach = 100;
 constexpr float RadiansPerFrame = 0.025f;
 constexpr int Frames = 600;
 
-void DriveInCircles(benchmark::State& state, Driver& game) {
-    game.Ready();
+void CraneAmongTrash(benchmark::State& state) {
+    BenchGame bench;
+    Driver& game = *bench;
     engine::FindFirst<DebugPanel>(engine::Inactive::Include)->SpawnMagnetCar();
     MovingCrane& crane = *engine::FindFirst<MovingCrane>();
     crane.TryPawnEnter(*PlayerManager::I()->PlayerInstance(), VehicleInteriorSeatType::Driver);
@@ -36,16 +34,6 @@ void DriveInCircles(benchmark::State& state, Driver& game) {
     state.counters["worstMs"] = game.Stats()["stepMs"]["max"].AsNumber();
 }
 
-void CraneAmongTrash(benchmark::State& state) {
-    const auto folder = std::filesystem::temp_directory_path() / ("garage-bench-" + std::to_string(getpid()));
-    Driver::Settings settings;
-    settings.app = {.dataFolder = folder, .contentFolder = engine::DefaultContentFolder()};
-    {
-        Driver game(settings);
-        DriveInCircles(state, game);
-    }
-    std::filesystem::remove_all(folder);
-}
 BENCHMARK(CraneAmongTrash)->Iterations(Frames)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "engine/widgets/widget_renderer.h"
 #include "pawns/navigation/pathfinder.h"
 #include "state/boot/scene_controller.h"
+#include "world/travel/next_level_interact.h"
 
 using engine::Json;
 
@@ -111,8 +112,11 @@ bool Driver::WaitUntil(const std::function<bool()>& condition, double seconds) {
 double Driver::Ready() {
     constexpr double Patience = 30;
     const double start = elapsed;
-    if (!WaitUntil(&Core::SceneManagement::SceneController::IsPlaying, Patience))
-        throw DriveError("no level has started");
+    const auto gate = engine::FindFirst<NextLevelInteract>();
+    const auto isReady = [&] {
+        return Core::SceneManagement::SceneController::IsPlaying() && !(gate && gate->IsDeparting());
+    };
+    if (!WaitUntil(isReady, Patience)) throw DriveError("no level has started");
     return elapsed - start;
 }
 

@@ -49,7 +49,7 @@ void NextLevelInteract::OnInteractionExit(Pawn& /*pawn*/) {
 }
 
 void NextLevelInteract::OnEnter() {
-    if (std::exchange(active, false)) Start(Depart());
+    if (std::exchange(active, false)) departure = Start(Depart());
 }
 
 engine::Routine NextLevelInteract::Depart() {

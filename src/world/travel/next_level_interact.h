@@ -14,6 +14,7 @@ public:
     static void Describe(engine::Type<NextLevelInteract>& type);
 
     bool Active() const { return active; }
+    bool IsDeparting() const { return static_cast<bool>(departure); }
     void Toggle(bool toggle) { active = toggle; }
     /// Unlocks the garage and leaves for it, if the gate is active.
     void OnEnter();
@@ -34,6 +35,7 @@ private:
     engine::Event<> onStart;
 
     bool active = false;
+    engine::RoutineHandle departure;
 };
 
 /// The gate's button, on a canvas in the world.
