@@ -2,10 +2,13 @@
 // remote or text. Run scripts/fuzz, which builds this and seeds it.
 #include <fstream>
 
+#include <fmt/core.h>
 #include <unistd.h>
 
 #include "drive/driver.h"
+#include "engine/data/type.h"
 #include "engine/platform/install.h"
+#include "engine/platform/log.h"
 #include "engine/widgets/text/rich_text.h"
 #include "engine/widgets/text/text_layout.h"
 #include "sdk/config/quorlent_remote_config.h"

@@ -14,7 +14,7 @@ Color Pixels::At(int x, int y) const {
 void Pixels::Set(int x, int y, Color color) {
     std::uint8_t* pixel = &rgba[(std::size_t(y) * width + x) * 4];
     for (const float channel : {color.r, color.g, color.b, color.a})
-        *pixel++ = static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f);
+        *pixel++ = static_cast<std::uint8_t>(RoundToInt(Clamp01(channel) * 255));
 }
 
 unsigned Texture::GlName() const {
