@@ -35,7 +35,7 @@ void Cook::OnStart() {
     OnCookStartedWorkShift().Raise(zoneType);
     const auto kiosk = Kiosk::GetKioskByZoneType(zoneType);
     if (!kiosk || !kiosk->CookCraftInteractable()) {
-        return engine::Log::Error("The cook has no kiosk to work at in zone {}", static_cast<int>(zoneType));
+        return engine::Log::Error("The cook of {} has no kiosk to work at in its zone", cookStation->Object().Path());
     }
     SwitchToWalkToNavPointBehaviour(kiosk->CookCraftInteractable()->NavPoint());
 }
