@@ -62,6 +62,7 @@ TEST_F(Booting, ASwitchKeepsEachRecordInItsOwnFileAndIgnoresASecond) {
 }
 
 TEST_F(Booting, FiftyRestartsAndSwitchesLeaveNothingBehind) {
+    SetRemoteConfig(R"({ "game_config": { "idleLimits": [0] } })");  // Idle money would pile up between visits.
     Boot(R"([{ "name": "Zone1", "use": "levels/zone", "children": [
         { "name": "Rack", "use": "stations/rack", "position": [20, 0, 0] },
         { "name": "Pay", "use": "stations/money_stack", "position": [0, 0, 20], "with": { "index": 1 } },
