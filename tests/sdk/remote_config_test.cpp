@@ -132,6 +132,7 @@ TEST_F(RemoteConfig, ServerTimeIsTheServicesOrMinusOne) {
     const std::pair<LoopbackServer::Reply, int> cases[] = {
         {{.body = R"({"ts_int":1234})"}, 1234},
         {{.status = 201, .body = R"({"ts_int":1234})"}, -1},
+        {{.body = R"({"ts_int":-2147483648})"}, -1},
         {{.body = "{}"}, -1},
         {{.body = ""}, -1},
         {{.body = "soon"}, -1},

@@ -8,6 +8,7 @@
 #include "engine/platform/files.h"
 #include "engine/platform/log.h"
 #include "engine/platform/url.h"
+#include "sdk/config/remote_limits.h"
 #include "sdk/localization/quorlent_localization.h"
 #include "sdk/publisher_service.h"
 #include "sdk/quorlent_config.h"
@@ -59,6 +60,7 @@ bool ParseFlag(std::string text) {
 enum class Origin { Local, Download };
 
 void PutInForce(QuorlentRemoteJSONConfig parsed, Origin origin) {
+    ReplaceAbsurdValues(parsed.game_config);
     const QuorlentRemoteJSONConfig& document = state->documents.emplace_back(std::move(parsed));
     QuorlentLocalization::Setup(document.localization);
     if (origin == Origin::Download) state->version = document.version;

@@ -26,7 +26,7 @@ int GetServerTime() {
         QuorlentServerTime reply;
         const engine::Json json = engine::Json::Parse(response.body);
         if (!json.IsNull()) engine::FromJson(json, reply);
-        return reply.ts_int;
+        return reply.ts_int < 0 ? noServerTime : reply.ts_int;
     } catch (const engine::DataError& error) {
         engine::Log::Error("Error parsing server response: {}", error.what());
         return noServerTime;

@@ -19,7 +19,7 @@ ServerTimeData ReadReply(const engine::HttpResponse& response) {
     } catch (const engine::DataError&) {
         return {};
     }
-    return reply;
+    return reply.unixSeconds < 0 ? ServerTimeData{} : reply;
 }
 
 }  // namespace

@@ -35,6 +35,7 @@ constexpr const char* MoneyTag = "<size=90><sprite=\"LevelResources/Money\" inde
 constexpr int PictureSize = 800;
 
 constexpr int MoneyPerIcon = 25;
+constexpr int MostIcons = 200;  ///< On one card.
 constexpr engine::Vec3 ColumnStep{35, -15, 0};
 constexpr engine::Vec3 RowStep{0, 30, 0};
 constexpr float BurstRadius = 150;
@@ -139,7 +140,7 @@ int GarageSelectTextureRenderer::TotalIdleMoney() const {
 
 void GarageSelectTextureRenderer::SpawnMoney(int amount, const TinyLevelMenuItem& menuItem) const {
     if (amount < 1) return;
-    const int count = (amount - 1) / MoneyPerIcon + 1;
+    const int count = std::min((amount - 1) / MoneyPerIcon + 1, MostIcons);
     for (int index = 0; index < count; ++index) {
         const GridPlace place(index, menuItem.Cols());
         engine::SceneObject& icon = *engine::Instantiate(*moneyIconTemplate, {.parent = menuItem.MoneyContainer()});

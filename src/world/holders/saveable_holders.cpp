@@ -5,6 +5,7 @@
 #include "engine/data/type.h"
 #include "engine/platform/wall_clock.h"
 #include "state/save/game_data_manager.h"
+#include "state/save/saturating.h"
 #include "world/spawning/resource_spawner.h"
 
 namespace {
@@ -27,15 +28,28 @@ void RecordStock(int elementIndex, const std::vector<Item>& stock, bool save) {
     GameDataManager::I()->LevelSaveData().SetStorageSaveData(elementIndex, std::move(entries), save);
 }
 
+/// How many recorded items each restored one stands for: 1, unless there are too many to show.
+std::int64_t BundleSize(const std::vector<Entry>& entries) {
+    constexpr std::int64_t MostItems = 1000;
+    std::int64_t count = 0;
+    for (const Entry& entry : entries) count += entry.amount;
+    return std::max<std::int64_t>((count + MostItems - 1) / MostItems, 1);
+}
+
 /// Loose, at the holder. A kind that it no longer allows is left out.
 std::vector<Item> CreateRecordedStock(int elementIndex, const ResourceHolder& holder) {
+    std::vector<Entry> entries = GameDataManager::I()->LevelSaveData().GetStorageSaveData(elementIndex).resources;
+    std::erase_if(entries, [&](const Entry& entry) {
+        return entry.amount < 0 || entry.resourceValue < 0 || !holder.ResourceTypeSupported(entry.type);
+    });
+
+    const std::int64_t bundle = BundleSize(entries);
     std::vector<Item> stock;
-    const std::vector<Entry> entries = GameDataManager::I()->LevelSaveData().GetStorageSaveData(elementIndex).resources;
     for (const Entry& entry : entries) {
-        if (!holder.ResourceTypeSupported(entry.type)) continue;
         const auto kind = holder.GetResourceDataByType(entry.type);
-        for (int made = 0; made < entry.amount; ++made) {
-            stock.push_back(kind->CreateItem(holder.Object().Position(), entry.resourceValue));
+        for (std::int64_t left = entry.amount; left > 0; left -= bundle) {
+            const int value = AddSaturating(0, std::min(left, bundle) * entry.resourceValue);
+            stock.push_back(kind->CreateItem(holder.Object().Position(), value));
         }
     }
     return stock;
@@ -99,7 +113,7 @@ void SaveableResourceStorage::Describe(engine::Type<SaveableResourceStorage>& ty
 void SaveableResourceStorage::OnStart() {
     for (const Item& item : CreateRecordedStock(elementIndex, *this)) {
         if (resourceSpawner) resourceSpawner->ForwardPickup(*item);
-        Add(item);
+        if (!Add(item)) engine::Destroy(item->Object());
     }
     restored = true;
     OnRefresh(false);

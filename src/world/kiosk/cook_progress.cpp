@@ -6,6 +6,7 @@
 #include "engine/data/type.h"
 #include "engine/widgets/image.h"
 #include "state/save/game_data_manager.h"
+#include "state/save/saturating.h"
 
 using Core::Storage::GameDataManager;
 
@@ -35,7 +36,7 @@ float CookPreparedResourceProgress::PreparedResourceProgress() const {
 }
 
 void CookPreparedResourceProgress::IncreaseNumberOfPreparedResources(int amount) {
-    numberOfPreparedResources += amount;
+    numberOfPreparedResources = AddSaturating(numberOfPreparedResources, amount);
     SaveProgress();
 }
 

@@ -17,6 +17,8 @@ namespace World::Resources {
 namespace {
 
 constexpr int NoteValue = 4;
+/// For one stack. A sum that would need more comes in larger notes.
+constexpr int MostNotes = 500;
 
 /// Later levels share the last entry.
 int EntryFor(int level, const std::vector<int>& list) {
@@ -27,8 +29,9 @@ void PayInto(SaveableResourceStacker& stack, int amount) {
     const auto& kinds = stack.AllowedResources();
     if (amount <= 0 || kinds.empty() || kinds.front()->Type() != ResourceType::Money) return;
     std::vector<engine::Ref<ResourcePickup>> notes;
-    for (; amount > 0; amount -= NoteValue)
-        notes.push_back(kinds.front()->CreateItem(stack.Object().Position(), std::min(amount, NoteValue)));
+    const int noteValue = std::max(NoteValue, (amount - 1) / MostNotes + 1);
+    for (; amount > 0; amount -= noteValue)
+        notes.push_back(kinds.front()->CreateItem(stack.Object().Position(), std::min(amount, noteValue)));
     stack.ForceAdd(notes);
 }
 
