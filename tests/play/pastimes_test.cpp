@@ -286,6 +286,10 @@ TEST_P(Races, ARaceIsStartedRestartedAndWonAndThePlayerWalksOn) {
     EXPECT_TRUE(Object("Garage/GameUI/Compass").IsActive());
     LetGo();
     ExpectToWalkOn();
+
+    CameraManager::I()->ActivateCamera(CameraType::PlayerOnStreet);
+    Wait(0.1);
+    EXPECT_EQ(&Followed(), &ThePlayer().Object()) << "a view zone uses the camera that followed the car";
 }
 
 TEST_P(Races, WhoeverWaitsComesLastAndACutsceneDoesNotEndTheRace) {

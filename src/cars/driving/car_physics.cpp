@@ -5,6 +5,7 @@
 #include "cars/driving/car_data.h"
 #include "cars/driving/car_input.h"
 #include "cars/driving/car_spline_follow_point.h"
+#include "cars/driving/wheel_forces.h"
 #include "core/helpers/routine_ext.h"
 #include "engine/data/type.h"
 #include "engine/physics/rigid_body.h"
@@ -19,7 +20,6 @@ namespace {
 
 /// How far ahead the search for the bumper starts: further than any car is long.
 constexpr float BumperSearchStart = 20;
-constexpr float SteeringDegreesPerSecond = 40;
 constexpr float PushSpeed = 60;
 
 /// Across the car, however that stands in the world.
@@ -88,14 +88,11 @@ engine::Routine CarPhysics::ChangeSpeed(float target, float duration) {
 
 void CarPhysics::OnFrame() {
     if (kinematicPhysics) return;
-    const float maxTurn = SteeringDegreesPerSecond * engine::Time::Delta();
     for (const CarAxle& axle : axles) {
         if (!axle.steering) continue;
-        const engine::Quat goal =
-            engine::AngleAxis(GetCar()->Input()->SteerInput() * axle.maxSteeringAngle, engine::Up);
-        for (const engine::Ref<CarWheel>& wheel : {axle.leftWheel, axle.rightWheel}) {
-            wheel->Object().SetLocalRotation(engine::RotateTowards(wheel->Object().LocalRotation(), goal, maxTurn));
-        }
+        const float angle = GetCar()->Input()->SteerInput() * axle.maxSteeringAngle;
+        for (const engine::Ref<CarWheel>& wheel : {axle.leftWheel, axle.rightWheel})
+            WheelForces::Steer(wheel->Object(), angle, WheelForces::CarSteeringDegreesPerSecond);
     }
 }
 

@@ -32,4 +32,9 @@ Vec3 Drive(const engine::RigidBody& body, const engine::SceneObject& wheel, cons
            throttle;
 }
 
+void Steer(engine::SceneObject& wheel, float angle, float degreesPerSecond) {
+    const float maxTurn = degreesPerSecond * engine::Time::Delta();
+    wheel.SetLocalRotation(engine::RotateTowards(wheel.LocalRotation(), engine::AngleAxis(angle, engine::Up), maxTurn));
+}
+
 }  // namespace WheelForces

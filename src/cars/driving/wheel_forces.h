@@ -19,4 +19,9 @@ engine::Vec3 Grip(const engine::RigidBody& body, const engine::SceneObject& whee
 engine::Vec3 Drive(const engine::RigidBody& body, const engine::SceneObject& wheel, const CarEngineData& engineData,
                    float throttle);
 
+/// One frame's part of turning the wheel to `angle` degrees right of straight ahead.
+void Steer(engine::SceneObject& wheel, float angle, float degreesPerSecond);
+/// How fast the wheels of a car turn, whoever drives it.
+inline constexpr float CarSteeringDegreesPerSecond = 40;
+
 }  // namespace WheelForces

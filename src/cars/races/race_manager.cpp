@@ -107,7 +107,10 @@ void RaceManager::StopRace() {
     currentRace = nullptr;
     playerRacer = nullptr;
     SwitchControls(ControlType::PlayerOnFoot);
-    PlayerManager::I()->PlayerInstance()->ExitVehicle();
+    Player& player = *PlayerManager::I()->PlayerInstance();
+    player.ExitVehicle();
+    // The race only borrowed that camera: view zones show the player through it.
+    CameraManager::I()->AssignTransformToCamera(CameraType::PlayerOnStreet, player.Object());
     DestroyChildren();
     GameUI::I()->OpenScreen(GameScreenType::Gameplay);
     StopAllRoutines();

@@ -1,16 +1,11 @@
 #include "cars/vehicles/vehicle_car.h"
 
+#include "cars/driving/wheel_forces.h"
 #include "engine/physics/rigid_body.h"
-
-namespace {
-
-constexpr float SteeringDegreesPerSecond = 40;
-
-}  // namespace
 
 void VehicleCarPhysics::OnFrame() {
     const float steering = GetVehicle()->Input()->MoveDirection().x;
-    for (const VehicleWheelAxle& axle : axles) axle.Steer(steering, SteeringDegreesPerSecond);
+    for (const VehicleWheelAxle& axle : axles) axle.Steer(steering, WheelForces::CarSteeringDegreesPerSecond);
 }
 
 void VehicleCarPhysics::OnPhysicsStep() {

@@ -56,9 +56,6 @@ void VehicleWheelAxle::Setup(Vehicle& vehicle) const {
 
 void VehicleWheelAxle::Steer(float amount, float degreesPerSecond) const {
     if (!maxSteeringAngle) return;
-    const engine::Quat goal = engine::AngleAxis(amount * *maxSteeringAngle, engine::Up);
-    const float maxTurn = degreesPerSecond * engine::Time::Delta();
-    for (engine::SceneObject* wheel : {&leftWheel->Object(), &rightWheel->Object()}) {
-        wheel->SetLocalRotation(engine::RotateTowards(wheel->LocalRotation(), goal, maxTurn));
-    }
+    for (const engine::Ref<VehicleWheel>& wheel : {leftWheel, rightWheel})
+        WheelForces::Steer(wheel->Object(), amount * *maxSteeringAngle, degreesPerSecond);
 }

@@ -1,25 +1,17 @@
 #include "ui/offers/tickets_offer.h"
 
+#include "core/helpers/transform_ext.h"
 #include "engine/data/type.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/scroll_view.h"
-#include "sdk/quorlent.h"
 #include "state/config/asset_manager.h"
-#include "state/level/level_manager.h"
 #include "state/save/game_data_manager.h"
+#include "ui/adverts/placements.h"
 #include "ui/offers/game_purchaser.h"
 #include "ui/offers/offer_rows.h"
 #include "ui/screens/game_ui.h"
 
 namespace UI::FullscreenPopUps::TicketsOffer {
-namespace {
-
-void Empty(const engine::SceneObject& list) {
-    for (const auto& row : list.Children()) engine::DestroyNow(*row);
-}
-
-}  // namespace
-
 void TicketsOfferPopUp::Describe(engine::Type<TicketsOfferPopUp>& type) {
     using Self = TicketsOfferPopUp;
     type.Base<FullscreenPopUp>()
@@ -47,7 +39,7 @@ void TicketsOfferPopUp::Open() {
 }
 
 void TicketsOfferPopUp::BuildPackRows() {
-    Empty(*ticketOfferContent);
+    TransformExt::DestroyChildren(*ticketOfferContent, /*immediate=*/true);
     for (const InAppPurchaseResources& pack : ticketPackResources) {
         const auto row = engine::Instantiate(*packRowTemplate, {.parent = ticketOfferContent});
         row->Setup(pack.PriceLabel(), pack.Resources().at(0),
@@ -56,7 +48,7 @@ void TicketsOfferPopUp::BuildPackRows() {
 }
 
 void TicketsOfferPopUp::BuildResourceOfferRows() {
-    Empty(*moneyOfferContent);
+    TransformExt::DestroyChildren(*moneyOfferContent, /*immediate=*/true);
     for (const ResourceExchangeOffer& offer : resourceExchangeOfferData->Offers()) {
         engine::Ref<ResourceOfferUI> rowTemplate = exchangeRowTemplate;
         if (offer.IsFreeOffer()) rowTemplate = dailyRowTemplate;
@@ -69,7 +61,7 @@ void TicketsOfferPopUp::BuildResourceOfferRows() {
 namespace UI::Elements::Currency {
 
 void TicketCurrency::OpenTicketsOffer() {
-    Quorlent::SendEvent("ticket_offer_opened", Levels::LevelManager::I()->LevelIndex() + 1, 0, "");
+    Placements::Report("ticket_offer_opened");
     GameUI::I()->OpenPopUp(PopUpType::Tickets);
 }
 

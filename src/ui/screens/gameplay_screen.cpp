@@ -10,6 +10,7 @@
 #include "sdk/quorlent.h"
 #include "state/events.h"
 #include "state/save/game_data_manager.h"
+#include "state/text.h"
 #include "ui/adverts/ad_break_pop_up.h"
 #include "ui/debug/debug_panel.h"
 #include "ui/displays/currency_counter.h"
@@ -63,8 +64,7 @@ bool GameplayScreen::CanShowLevelButton() const {
 
 bool GameplayScreen::CanShowStarterPackButton() const {
     const auto& profile = GameDataManager::I()->Profile();
-    const bool awaitsTutorial =
-        Quorlent::RemoteConfig().startTutorialEndMilestoneId.find_first_not_of(" \t\r\n\v\f") != std::string::npos;
+    const bool awaitsTutorial = !IsBlank(Quorlent::RemoteConfig().startTutorialEndMilestoneId);
     return !profile.IsStarterPackPurchased(profile.currentLevelIndex) && (!awaitsTutorial || profile.startTutorialDone);
 }
 
