@@ -17,6 +17,7 @@
 #include "core/behaviours/redirects.h"
 #include "core/buttons/button_scale.h"
 #include "core/buttons/button_shake.h"
+#include "core/buttons/button_sound.h"
 #include "core/buttons/button_timer.h"
 #include "core/buttons/yoyo_button.h"
 #include "core/helpers/curves.h"
@@ -52,6 +53,7 @@ void RegisterCoreTypes(engine::TypeRegistry& types) {
     types.Add<BreatheAnimation>();
     types.Add<ButtonEventSystem>();
     types.Add<ButtonShake>();
+    types.Add<ButtonSound>();
     types.Add<ButtonTimer>();
     types.Add<Core::Fps>();
     types.Add<Core::Pool::ObjectPool>();

@@ -40,7 +40,7 @@ ResourceRequirement ParseRequirement(std::string_view item) {
     if (parts.size() < 2) throw std::invalid_argument(fmt::format("\"{}\" is not a kind and an amount", item));
     const auto data = Core::AssetManager::I()->Config().GetResourceDataByType(ParseKind(parts[0]));
     if (!data) throw std::invalid_argument(fmt::format("the game has no \"{}\"", parts[0]));
-    return {.resourceData = data, .amount = ParseInteger(parts[1]).value_or(0)};
+    return {.resourceData = data, .amount = std::max(ParseInteger(parts[1]).value_or(0), 0)};
 }
 
 ResourceCollection ParseStage(std::string_view text) {

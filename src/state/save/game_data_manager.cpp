@@ -1,5 +1,7 @@
 #include "state/save/game_data_manager.h"
 
+#include <algorithm>
+
 #include "engine/data/type.h"
 #include "engine/platform/log.h"
 #include "engine/platform/wall_clock.h"
@@ -19,6 +21,13 @@ struct ServerTimes {
 };
 
 engine::PerRun<ServerTimes> times;
+
+/// The game never writes a figure below 0, but a file that was edited may hold one.
+void ForgiveDebts(Data::Player& profile) {
+    for (Data::ResourceSaveData& entry : profile.inventoryResources) {
+        for (int* figure : {&entry.amount, &entry.earnedTotal, &entry.spentTotal}) *figure = std::max(*figure, 0);
+    }
+}
 
 }  // namespace
 
@@ -40,6 +49,7 @@ void GameDataManager::Load() {
     saveData = {};
     times->loginTimeDifference = 0;
     if (SaveFile::Profile().Read(saveData)) GetTimeDiffBetweenLogins();
+    ForgiveDebts(Profile());
     profileLoaded = true;
 }
 

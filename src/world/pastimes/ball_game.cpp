@@ -6,6 +6,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/particle_system.h"
 #include "sdk/quorlent.h"
+#include "sdk/quorlent_config.h"
 #include "world/spawning/resource_spawner.h"
 
 namespace World::Minigames {
@@ -45,7 +46,7 @@ void Gates::Describe(engine::Type<Gates>& type) {
 void Gates::OnTriggerEnter(engine::Collider& other) {
     if (other.Object().Tag() != "Ball") return;
 
-    QuorlentSpace::Quorlent::SendEvent("event_goal", "goal");
+    QuorlentSpace::Quorlent::SendEvent(QuorlentConfig::EVENT_GOAL, "goal");
     Start(Shot(other.Object()));
     particles->Play();
     goal->Play();

@@ -33,8 +33,8 @@ int Wallet() {
                : 0;
 }
 
-int MoneyOn(const ResourceStacker& pile) {
-    int money = 0;
+std::int64_t MoneyOn(const ResourceStacker& pile) {
+    std::int64_t money = 0;
     for (const auto& note : pile.GetResourcesByType(ResourceType::Money))
         money += note->Locked() ? 0 : note->ResourceValue();
     return money;
@@ -141,7 +141,7 @@ bool Autoplayer::ClearJunk() {
 }
 
 bool Autoplayer::Collect(bool nothingElseToDo) {
-    int waiting = 0;
+    std::int64_t waiting = 0;
     for (const auto& pile : piles) waiting += pile->Object().IsActive() ? MoneyOn(*pile) : 0;
     const auto goal = Cheapest();
     const bool buysSomething = goal && Wallet() + waiting >= PriceOf(*goal);
