@@ -27,7 +27,9 @@ TEST_F(Looks, TheLevelDressesPawnsByKindAndClientsAsWorkersWhenItHasNothingElse)
     EXPECT_EQ(MakePawn("Client").SoundType(), PawnSoundType::Client);
     EXPECT_EQ(MakePawn("None").SoundType(), PawnSoundType::Worker);
 
-    Provide("levels/environment", R"({ "$type": "LevelEnvironmentData", "defaultWorkerSkin": "@pawns/skins/worker",
+    Provide(
+        "levels/environment",
+        R"({ "$type": "LevelEnvironmentData", "$params": { "design": null }, "defaultWorkerSkin": "@pawns/skins/worker",
                                        "defaultDesign": {} })");
     Boot("[]");
     EXPECT_EQ(MakePawn("Client").SoundType(), PawnSoundType::Worker);
