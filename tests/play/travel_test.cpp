@@ -9,6 +9,7 @@
 #include "state/boot/game_manager.h"
 #include "state/config/environment_data.h"
 #include "ui/garages/tiny_level.h"
+#include "world/holders/saveable_holders.h"
 #include "world/resources/idle_money_spawner.h"
 #include "world/travel/next_level_interact.h"
 #include "world/zones/zone_upgrade.h"
@@ -114,6 +115,19 @@ TEST_F(GarageScreen, ACollectionIsPaidOnceHoweverItsFlightIsCutShort) {
         EXPECT_EQ(Lying(), 0);
         EXPECT_FALSE(Shown(Carousel + "Actions/Collect") || Shown("Gameplay/Travel/Idle"));
     }
+}
+
+TEST_F(GarageScreen, ACollectionLeavesEarnedPayOnTheStack) {
+    BootGarage();
+    ComeBackAfter(Hour);
+    const auto stack = engine::FindFirst<SaveableResourceStacker>();
+    stack->Add(stack->AllowedResources().front()->CreateItem(stack->Object().Position(), 30));
+    stack->OnRefresh(true);
+    ASSERT_EQ(Lying(), 125 + 30);
+    Profile().AddResource(ResourceType::RewardTicket, 1);
+    OpenGarages();
+    Tap(Carousel + "Actions/Collect");
+    EXPECT_EQ(Lying(), 30);
 }
 
 TEST_F(GarageScreen, ALaterOpeningOffersTheCollectionAgain) {

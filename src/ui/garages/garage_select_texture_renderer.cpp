@@ -24,7 +24,6 @@
 #include "ui/previews/preview.h"
 #include "ui/screens/game_ui.h"
 #include "ui/screens/gameplay_screen.h"
-#include "world/holders/saveable_holders.h"
 #include "world/resources/idle_money_spawner.h"
 
 namespace UI::SelectGarage {
@@ -207,7 +206,7 @@ void GarageSelectTextureRenderer::CollectIdle() {
         Profile().popupIdleMoneyTakeTimestamps[index] = engine::WallClock::Get().UnixSeconds();
     const GameplayScreen& hud = *GameUI::I()->GameplayScreen();
     hud.LevelSelectPanel()->ToggleButton(hud.CanShowLevelButton());
-    for (const auto& stack : engine::FindAll<SaveableResourceStacker>()) stack->Clean();
+    for (const auto& spawner : engine::FindAll<IdleMoneySpawner>()) spawner->TakeBack();
 
     ShrinkCollectButton();
     // The screen may have been closed during the advert.

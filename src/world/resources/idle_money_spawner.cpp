@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "engine/platform/log.h"
 #include "engine/platform/wall_clock.h"
@@ -23,16 +24,6 @@ constexpr int MostNotes = 500;
 /// Later levels share the last entry.
 int EntryFor(int level, const std::vector<int>& list) {
     return list.empty() ? 0 : list[std::clamp(level, 0, static_cast<int>(list.size()) - 1)];
-}
-
-void PayInto(SaveableResourceStacker& stack, int amount) {
-    const auto& kinds = stack.AllowedResources();
-    if (amount <= 0 || kinds.empty() || kinds.front()->Type() != ResourceType::Money) return;
-    std::vector<engine::Ref<ResourcePickup>> notes;
-    const int noteValue = std::max(NoteValue, (amount - 1) / MostNotes + 1);
-    for (; amount > 0; amount -= noteValue)
-        notes.push_back(kinds.front()->CreateItem(stack.Object().Position(), std::min(amount, noteValue)));
-    stack.ForceAdd(notes);
 }
 
 }  // namespace
@@ -69,6 +60,26 @@ void IdleMoneySpawner::OnStart() {
     const auto stacks = engine::FindAll<SaveableResourceStacker>(engine::Inactive::Include);
     for (const auto& stack : stacks) {
         if (stack->Object().IsActive()) PayInto(*stack, money / static_cast<int>(stacks.size()));
+    }
+}
+
+void IdleMoneySpawner::PayInto(SaveableResourceStacker& stack, int amount) {
+    const auto& kinds = stack.AllowedResources();
+    if (amount <= 0 || kinds.empty() || kinds.front()->Type() != ResourceType::Money) return;
+    std::vector<engine::Ref<ResourcePickup>> notes;
+    const int noteValue = std::max(NoteValue, (amount - 1) / MostNotes + 1);
+    for (; amount > 0; amount -= noteValue)
+        notes.push_back(kinds.front()->CreateItem(stack.Object().Position(), std::min(amount, noteValue)));
+    stack.ForceAdd(notes);
+    laidNotes.insert(laidNotes.end(), notes.begin(), notes.end());
+}
+
+void IdleMoneySpawner::TakeBack() {
+    for (const engine::Ref<ResourcePickup>& note : std::exchange(laidNotes, {})) {
+        if (!note || !note->AssignedHolder() || !note->AssignedHolder()->Take(note)) continue;
+        // It is still there until the end of the frame, and must not be collected meanwhile.
+        note->SetLocked(true);
+        engine::Destroy(note->Object());
     }
 }
 

@@ -1,7 +1,11 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "engine/scene/component.h"
+
+class ResourcePickup;
+class SaveableResourceStacker;
 
 namespace World::Resources {
 
@@ -18,8 +22,15 @@ public:
     static int IdleMoney(int level);
     static int IdleLimit(int level);
 
+    /// For when the idle money has been paid out some other way: removes the notes that it laid and that still lie
+    /// there. What the player has earned on the same stacks stays.
+    void TakeBack();
+
 private:
     void OnStart() override;
+    void PayInto(SaveableResourceStacker& stack, int amount);
+
+    std::vector<engine::Ref<ResourcePickup>> laidNotes;
 };
 
 }  // namespace World::Resources
