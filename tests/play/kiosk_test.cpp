@@ -202,6 +202,14 @@ TEST_F(Kiosks, SnacksPayOnlyWhileThePlayerIsInTheZoneEvenIfBuiltUnderTheirNose) 
     EXPECT_EQ(Money(), 2 * chocolatePrice);
 }
 
+TEST_F(Kiosks, TheRemoteBalanceSetsThePriceOfFood) {
+    SetRemoteConfig(R"({ "game_config": { "levelResourceBalance": { "levelResourceBalance": [
+        { "k": "Garage1", "d": [{ "r": "ChocolateBar", "m": 11 }] }] } } })");
+    Open(1, R"({ "name": "Kiosk", "use": "kiosks/snacks", "position": [10, 0, 22], "with": { "index": 0 } })");
+    ASSERT_TRUE(WaitFor([] { return Money() > 0; }, 60));
+    EXPECT_EQ(Money(), 11);
+}
+
 TEST_F(Kiosks, EatingSpotsAreSharedOnlyWhenAllAreHeld) {
     Boot(R"([{ "name": "Tables", "components": { "KioskEatZone": { "numberOfEatZoneSpots": 2 } } },
              { "name": "A", "use": "pawns/client" }, { "name": "B", "use": "pawns/client" }, { "name": "C", "use": "pawns/client" }])");

@@ -7,6 +7,7 @@
 #include "cars/model/car_interior.h"
 #include "cars/pitstop/pitstop.h"
 #include "cars/pitstop/pitstop_driver.h"
+#include "cars/vip/rewarded_pit_stop.h"
 #include "core/sound/sound_system.h"
 #include "engine/data/type.h"
 #include "engine/motion/spline.h"
@@ -15,10 +16,8 @@
 #include "pawns/navigation/pathfind_grid.h"
 #include "pawns/pawn_car_manager.h"
 #include "state/config/asset_manager.h"
-#include "state/level/level.h"
-#include "state/level/level_manager.h"
+#include "world/resources/money_value.h"
 #include "world/resources/resource_data.h"
-#include "cars/vip/rewarded_pit_stop.h"
 
 using engine::Routine;
 using engine::Vec3;
@@ -45,11 +44,9 @@ void CarPitStopStage::Describe(engine::Type<CarPitStopStage>& type) {
 }
 
 int CarPitStopStage::GetRewardAmount() const {
-    const LevelOverrides& overrides = Levels::LevelManager::I()->CurrentLevel()->Overrides();
     double reward = 0;  // Remote values may be too large to add up in an int.
     for (const auto& [kind, amount] : requirements.resources) {
-        const ResourceOverride* const remote = overrides.GetResourceOverrideByType(kind->Type());
-        reward += static_cast<double>(amount) * (remote ? remote->moneyValue : kind->MoneyValue());
+        reward += static_cast<double>(amount) * MoneyValueInLevel(*kind);
     }
     return engine::FloorToInt(reward);
 }

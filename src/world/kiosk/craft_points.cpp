@@ -15,6 +15,7 @@
 #include "world/holders/saveable_holders.h"
 #include "world/kiosk/cook_progress.h"
 #include "world/kiosk/kiosk_ui.h"
+#include "world/resources/money_value.h"
 #include "world/spawning/resource_spawner.h"
 
 void KioskCraftPoint::Describe(engine::Type<KioskCraftPoint>& type) {
@@ -117,7 +118,7 @@ void KioskResourceCraftInteractable::OnResourceAddedToStorage() {
 void KioskResourceCraftInteractable::OnResourceWithdrawedFromStorage() {
     requiredResource.Set(std::max(requiredResource.CurrentAmount() - 1, 0));
     RefreshDisplay();
-    moneySpawner->Spawn(resourceSpawner->Data()->MoneyValue());
+    moneySpawner->Spawn(MoneyValueInLevel(*resourceSpawner->Data()));
 }
 
 void KioskResourceCraftInteractable::RefreshDisplay() {

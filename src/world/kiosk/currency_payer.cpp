@@ -3,6 +3,7 @@
 #include "engine/data/type.h"
 #include "state/events.h"
 #include "state/save/game_data_manager.h"
+#include "world/resources/money_value.h"
 #include "world/resources/resource_data.h"
 #include "world/spawning/resource_spawner.h"
 
@@ -26,7 +27,7 @@ void CurrencyPayer::OnCreate() {
 
 void CurrencyPayer::PayMoneyForPickedResource() {
     if (!playerIsInsideZone) return;
-    Core::Storage::GameDataManager::I()->Profile().AddResource(ResourceType::Money,
-                                                               resourceSpawner->Data()->MoneyValue(), /*save=*/true,
-                                                               /*refresh=*/true, /*addToTotal=*/false);
+    Core::Storage::GameDataManager::I()->Profile().AddResource(
+        ResourceType::Money, MoneyValueInLevel(*resourceSpawner->Data()), /*save=*/true,
+        /*refresh=*/true, /*addToTotal=*/false);
 }

@@ -3,12 +3,6 @@
 #include "engine/widgets/text.h"
 #include "world/resources/required_resource.h"
 
-namespace {
-
-constexpr const char* Checkmark = R"(<sprite="Elements/Checkmark" index=0>)";
-
-}  // namespace
-
 void KioskUI::Initialize(const RequiredResource& stock, bool showCheckmarkOnComplete) {
     BindCamera();
     requiredResource = &stock;
@@ -24,8 +18,8 @@ void KioskUI::Release() {
 
 void KioskUI::UpdateRequirements() {
     if (!requiredResource) return;
-    requirementsText->SetText(checkmarkOnComplete && requiredResource->Completed() ? Checkmark
-                                                                                   : RowOf(*requiredResource));
+    if (checkmarkOnComplete && requiredResource->Completed()) return WriteCheckmark();
+    requirementsText->SetText(RowOf(*requiredResource));
 }
 
 void KioskUI::UpdateVisibility(bool animate, bool unlocked) {
