@@ -83,6 +83,17 @@ TEST_F(Stacks, ADepositTakesTheTopmostItemThatFitsAndTheRestCloseTheGap) {
     EXPECT_EQ(Stack().TakeItemByType(ResourceType::Tire), middle);
 }
 
+TEST_F(Stacks, AnItemTakenInMidHopStaysWhereItsTakerPutsIt) {
+    Boot("[]");
+    Carry("tire");
+    Wait(0.1);
+    SceneObject& tyre = Stack().TakeItemByType(ResourceType::Tire)->Object();
+    tyre.SetParent({});
+    const Vec3 takenAt = tyre.Position();
+    Wait(1);
+    EXPECT_EQ(tyre.Position(), takenAt);
+}
+
 TEST_F(Stacks, ThePawnCarriesForAsLongAsAnythingIsInView) {
     Boot("[]");
     Stack().RemoveItem(Carry("tire"));

@@ -112,6 +112,8 @@ engine::Ref<ResourcePickup> PawnStackInventory::TakeItemByType(ResourceType type
     if (topmost == items.rend()) return {};
     const engine::Ref<ResourcePickup> item = *topmost;
     RemoveItem(*item);
+    // An unfinished hop would go on to its place in the stack, measured from wherever the taker puts it.
+    item->KillTweens();
     return item;
 }
 
