@@ -58,6 +58,7 @@ TEST_F(Staff, UpgradesAreBoughtInTurnWithAPauseAndOutlastARestart) {
 
     WaitForStage(3);
     EXPECT_TRUE(Upgrader().Completed());
+    EXPECT_FALSE(Object("Hire/Upgrades/Marker").IsActive()) << "the compass would point at it";
     const auto events = AnalyticsEvents("worker_upgrade");
     ASSERT_EQ(events.size(), 3);
     EXPECT_THAT(events[1].Dump(), testing::HasSubstr("strong (PawnInventoryBuffSettings)"));
@@ -68,6 +69,17 @@ TEST_F(Staff, UpgradesAreBoughtInTurnWithAPauseAndOutlastARestart) {
     EXPECT_EQ(Capacity(), 4);
     EXPECT_FALSE(Object("Hire/Upgrades/Marker").IsActive());
     EXPECT_EQ(AnalyticsEvents("worker_upgrade").size(), 3);
+}
+
+TEST_F(Staff, UpgradesUnlockedWhileSwitchedOffShowTheirPriceOnceSwitchedOn) {
+    Boot();
+    Wait(1);
+    Object("Hire/Upgrades").SetActive(false);
+    Upgrader().Unlock();
+    Object("Hire/Upgrades").SetActive(true);
+    Wait(1);
+    EXPECT_TRUE(Upgrader().InteractionAvailable());
+    EXPECT_TRUE(Object("Hire/Upgrades/Tag").IsActive());
 }
 
 TEST_F(Staff, WhatWasPaidIsSavedWithTheWallet) {

@@ -151,7 +151,13 @@ engine::Routine WorkerStationUpgrader::FinishStage() {
     ++currentStage;
     SetupCurrentRequirements();
     StoreProgress(true);
-    HasStageLeft() ? SetUpgradeCooldown() : CompleteUpgrader();
+    if (HasStageLeft()) {
+        SetUpgradeCooldown();
+        co_return;
+    }
+    // The marker has been hidden since the last payment, but the compass points at it for as long as it is active.
+    Interactable()->Disable();
+    CompleteUpgrader();
 }
 
 void WorkerStationUpgrader::GrantUpgrade(const WorkerUpgradeStage& stage) {
@@ -164,8 +170,10 @@ void WorkerStationUpgrader::GrantUpgrade(const WorkerUpgradeStage& stage) {
 }
 
 void WorkerStationUpgrader::SetUpgradeCooldown() {
-    if (!Object().IsActive()) return CheckStage();
-    Start(CoolDown());
+    if (Start(CoolDown())) return;
+    // Switched off, it cannot wait: it is open by the time it is seen.
+    ToggleInteraction(true);
+    CheckStage();
 }
 
 engine::Routine WorkerStationUpgrader::CoolDown() {
