@@ -46,7 +46,6 @@ public:
 
     GridCoordinates Size() const { return size; }
     int GridNodeCount() const { return static_cast<int>(nodes.size()); }
-    float NodeRadius() const { return nodeRadius; }
     engine::Vec3 GetWorldBottomLeft() const { return bottomLeft; }
     engine::Vec3 GetWorldTopRight() const { return topRight; }
 

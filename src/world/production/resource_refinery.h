@@ -26,7 +26,6 @@ public:
 
     bool IsInteractable() const { return isInteractable; }
     void SetInteractable(bool open) { isInteractable = open; }
-    engine::Ref<ResourceSpawner> OutputSpawner() const { return outputSpawner; }
 
     /// One item of each allowed kind at most.
     void TryDepositItems(Pawn& pawn);
