@@ -12,12 +12,12 @@
 /// The real game, started in one garage on a data folder that goes with it.
 class BenchGame {
 public:
-    explicit BenchGame(int levelIndex = 0) {
+    explicit BenchGame(int levelIndex = 0, std::function<void()> prepare = {}) {
         std::filesystem::create_directories(folder);
         std::ofstream(folder / "gamedata.json")
             << fmt::format(R"({{"player":{{"currentLevelIndex":{}}}}})", levelIndex);
-        driver.emplace(
-            Driver::Settings{.app = {.dataFolder = folder, .contentFolder = engine::DefaultContentFolder()}});
+        driver.emplace(Driver::Settings{.app = {.dataFolder = folder, .contentFolder = engine::DefaultContentFolder()},
+                                        .prepare = std::move(prepare)});
         driver->Ready();
     }
     BenchGame(const BenchGame&) = delete;
