@@ -19,6 +19,7 @@ void Lens::Describe(Type<Lens>& type) {
 
 void Camera::Describe(Type<Camera>& type) {
     type.Field("lens", &Camera::lens)
+        .Field("minimumAspect", &Camera::minimumAspect)
         .Field("nearClip", &Camera::nearClip)
         .Field("farClip", &Camera::farClip)
         .Field("layers", &Camera::layers)
@@ -53,7 +54,8 @@ Vec2 Camera::PixelSize() const {
 Vec2 Camera::HalfViewAt(float distance) const {
     const float height = lens.orthographic ? lens.orthographicSize : distance * std::tan(Radians(lens.fieldOfView / 2));
     const Vec2 pixels = PixelSize();
-    return {height * pixels.x / pixels.y, height};
+    const float aspect = pixels.x / pixels.y;
+    return Vec2(height * aspect, height) * std::max(minimumAspect / aspect, 1.f);
 }
 
 Mat4 Camera::ViewProjection() const {

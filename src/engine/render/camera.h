@@ -53,6 +53,7 @@ private:
     Vec3 ViewportToWorldPoint(Vec2 point, float distance) const;
 
     Lens lens;
+    float minimumAspect = 0;  ///< Width over height. A narrower view keeps that width and shows more above and below.
     float nearClip = 1;
     float farClip = 400;
     LayerMask layers = LayerMask::All();

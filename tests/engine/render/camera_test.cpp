@@ -28,6 +28,20 @@ TEST_F(Cameras, PointsRaysAndTheMatrixAgreeInBothProjections) {
     }
 }
 
+TEST_F(Cameras, AViewNarrowerThanTheMinimumAspectKeepsItsWidth) {
+    LoadScene(
+        R"([{"name": "Camera", "components": {"Camera": {"minimumAspect": 0.5, "lens": {"orthographicSize": 20}}}}])");
+    const Camera& camera = Get<Camera>("Camera");
+    const auto topRightAt = [&](int width, int height) {
+        Screen::Resize(width, height);
+        return Vec2(camera.ScreenToWorldPoint(Vec3(width, height, 10)));
+    };
+
+    EXPECT_LT(Distance(topRightAt(800, 800), Vec2(20, 20)), 0.01f);
+    EXPECT_LT(Distance(topRightAt(400, 800), Vec2(10, 20)), 0.01f);
+    EXPECT_LT(Distance(topRightAt(200, 800), Vec2(10, 40)), 0.01f);
+}
+
 class Rig : public EngineTest {
 protected:
     Rig() {
