@@ -130,6 +130,17 @@ TEST_F(GarageScreen, ACollectionLeavesEarnedPayOnTheStack) {
     EXPECT_EQ(Lying(), 30);
 }
 
+TEST_F(GarageScreen, TheListDoesNotPayWhatAlsoLiesOnTheStack) {
+    BootGarage();
+    ComeBackAfter(Hour);
+    Profile().AddResource(ResourceType::RewardTicket, 1);
+    OpenGarages();
+    Tap("Gameplay/Garages/ShowList");
+    Tap("Gameplay/Garages/List/Rows/TyreShop/Idle/Collect");
+    EXPECT_EQ(Money(), 125);
+    EXPECT_EQ(Lying(), 0);
+}
+
 TEST_F(GarageScreen, ALaterOpeningOffersTheCollectionAgain) {
     BootGarage();
     ComeBackAfter(Hour);

@@ -5,6 +5,7 @@
 #include "core/pool/object_pool.h"
 #include "engine/data/type.h"
 #include "engine/platform/wall_clock.h"
+#include "engine/scene/scenes.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
 #include "sdk/config/remote_game_config.h"
@@ -68,6 +69,10 @@ void CollectIdleMoneyButton::Collect(int money, int levelIndex) {
     NoMoney();
     auto& profile = GameDataManager::I()->Profile();
     profile.popupIdleMoneyTakeTimestamps[levelIndex] = engine::WallClock::Get().UnixSeconds();
+    // The same money has been laid on this garage's stacks.
+    if (levelIndex == profile.currentLevelIndex) {
+        for (const auto& spawner : engine::FindAll<IdleMoneySpawner>()) spawner->TakeBack();
+    }
     profile.AddResource(ResourceType::Money, money);
     Start(ThrowMoney());
 }
