@@ -23,6 +23,8 @@
 class GameTest : public testing::Test {
 protected:
     static constexpr std::int64_t firstLaunchTime = 1'800'000'000;
+    /// Long enough for an advert to play out and its reward to arrive.
+    static constexpr double AdvertSeconds = 6;
 
     GameTest();
 

@@ -10,8 +10,6 @@
 class RewardsTest : public BayTest {
 protected:
     static inline const std::string Hud = "Garage/GameUI/Gameplay/";
-    /// Long enough for an advert to play out and its reward to arrive.
-    static constexpr double AdvertSeconds = 6;
 
     /// `remote` is more members of "game_config", each followed by a comma.
     void BootGarage(const std::string& remote = "", const std::string& vips = R"("@cars/vip/repair")") {

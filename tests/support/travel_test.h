@@ -10,7 +10,6 @@
 class TravelTest : public InterfaceTest {
 protected:
     static constexpr int Hour = 3600;
-    static constexpr double AdvertSeconds = 6;
 
     /// `others` are more objects, each after a comma.
     void BootGarage(const std::string& others = "") {

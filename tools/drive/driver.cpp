@@ -21,8 +21,6 @@ using engine::Json;
 
 namespace {
 
-constexpr double CountsPerMillisecond = 1000;
-constexpr std::size_t LongestCounted = 50'000;
 /// So that waiting a whole number of frames does not take one more through rounding.
 constexpr double TimeTolerance = 1e-6;
 
@@ -197,30 +195,5 @@ Json Driver::Stats() {
         {"routines", engine::Routines::Count()},
         {"tweens", engine::Tweens::Count()},
         {"stepMs", std::exchange(costs, {}).Summary()},
-    };
-}
-
-void Driver::FrameCosts::Add(double milliseconds) {
-    const auto step = std::min(static_cast<std::size_t>(milliseconds * CountsPerMillisecond), LongestCounted);
-    if (step >= counts.size()) counts.resize(step + 1);
-    ++counts[step];
-    ++frames;
-    total += milliseconds;
-    longest = std::max(longest, milliseconds);
-}
-
-Json Driver::FrameCosts::Summary() const {
-    std::size_t step = 0;
-    for (long quicker = 0; step < counts.size(); ++step) {
-        quicker += counts[step];
-        if (quicker * 100 >= frames * 99) break;
-    }
-    const auto rounded = [](double milliseconds) {
-        return std::round(milliseconds * CountsPerMillisecond) / CountsPerMillisecond;
-    };
-    return Json::Object{
-        {"mean", rounded(frames == 0 ? 0 : total / static_cast<double>(frames))},
-        {"p99", static_cast<double>(step) / CountsPerMillisecond},
-        {"max", rounded(longest)},
     };
 }

@@ -2,13 +2,12 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "app/app.h"
+#include "drive/frame_costs.h"
 #include "engine/data/json.h"
 #include "engine/platform/input.h"
 #include "engine/render/overlay.h"
@@ -73,19 +72,6 @@ public:
     engine::Json Stats();
 
 private:
-    /// How long frames took, counted in steps of a microsecond so that hours of play take no more room than a minute.
-    class FrameCosts {
-    public:
-        void Add(double milliseconds);
-        engine::Json Summary() const;
-
-    private:
-        std::vector<std::uint32_t> counts;
-        long frames = 0;
-        double total = 0;
-        double longest = 0;
-    };
-
     struct Studio;
 
     double elapsed = 0;

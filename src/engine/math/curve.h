@@ -26,7 +26,6 @@ public:
 
     static Curve Constant(float value);
     static Curve Linear(float startTime, float startValue, float endTime, float endValue);
-    static Curve EaseInOut(float startTime, float startValue, float endTime, float endValue);
 
     float Evaluate(float time) const;
     /// In order of time.

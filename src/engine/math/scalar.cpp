@@ -13,11 +13,6 @@ int Saturate(double whole) {
 
 }  // namespace
 
-bool Approximately(float a, float b) {
-    constexpr float RelativeTolerance = 1e-6f;
-    return std::abs(a - b) <= RelativeTolerance * std::max(std::abs(a), std::abs(b));
-}
-
 float MoveTowards(float from, float to, float maxStep) {
     return std::abs(to - from) <= maxStep ? to : from + Sign(to - from) * maxStep;
 }
@@ -43,17 +38,9 @@ float Repeat(float value, float length) {
     return wrapped >= 0 && wrapped < length ? wrapped : 0;
 }
 
-float PingPong(float value, float length) {
-    return length - std::abs(Repeat(value, 2 * length) - length);
-}
-
 float DeltaAngle(float from, float to) {
     const float turn = Repeat(to - from, 360);
     return turn > 180 ? turn - 360 : turn;
-}
-
-float LerpAngle(float from, float to, float t) {
-    return from + DeltaAngle(from, to) * Clamp01(t);
 }
 
 int RoundToInt(double value) {

@@ -39,17 +39,14 @@ constexpr float Sign(float value) {
     return value >= 0 ? 1.f : -1.f;
 }
 
-bool Approximately(float a, float b);
 float MoveTowards(float from, float to, float maxStep);
 float SmoothStep(float from, float to, float t);
 /// A critically damped spring; `velocity` carries its state from call to call.
 float SmoothDamp(float from, float to, float& velocity, float smoothTime, float delta);
 /// Wraps into [0, length).
 float Repeat(float value, float length);
-float PingPong(float value, float length);
 /// The shortest turn between two angles, in degrees.
 float DeltaAngle(float from, float to);
-float LerpAngle(float from, float to, float t);
 
 /// Halves go to the even neighbour. These three saturate, and read NaN as 0.
 int RoundToInt(double value);

@@ -53,15 +53,6 @@ Vec3 SmoothDamp(Vec3 from, Vec3 to, Vec3& velocity, float smoothTime, float delt
     return result;
 }
 
-Vec3 Project(Vec3 v, Vec3 onto) {
-    const Vec3 direction = Normalized(onto);
-    return direction * Dot(v, direction);
-}
-
-Vec3 ProjectOnPlane(Vec3 v, Vec3 normal) {
-    return v - Project(v, normal);
-}
-
 float Angle(Vec3 from, Vec3 to) {
     if (Approximately(from, Zero) || Approximately(to, Zero)) return 0;
     return Degrees(std::atan2(Length(Cross(from, to)), Dot(from, to)));
@@ -69,10 +60,6 @@ float Angle(Vec3 from, Vec3 to) {
 
 float SignedAngle(Vec3 from, Vec3 to, Vec3 axis) {
     return Angle(from, to) * Sign(Dot(axis, Cross(from, to)));
-}
-
-bool Bounds::Intersects(const Bounds& other) const {
-    return glm::all(glm::lessThanEqual(glm::abs(center - other.center), Extents() + other.Extents()));
 }
 
 void Bounds::Encapsulate(const Bounds& other) {

@@ -75,8 +75,6 @@ Vec3 MoveTowards(Vec3 from, Vec3 to, float maxDistance);
 /// A critically damped spring; `velocity` carries its state from call to call.
 Vec3 SmoothDamp(Vec3 from, Vec3 to, Vec3& velocity, float smoothTime, float delta);
 
-Vec3 Project(Vec3 v, Vec3 onto);
-Vec3 ProjectOnPlane(Vec3 v, Vec3 normal);
 /// Degrees in [0, 180]; 0 when either vector is zero.
 float Angle(Vec3 from, Vec3 to);
 /// Degrees in [-180, 180]; about `Up`, positive is a turn to the right.
@@ -101,7 +99,6 @@ struct Bounds {
     Vec3 Max() const { return center + Extents(); }
     Vec3 ClosestPoint(Vec3 point) const { return glm::clamp(point, Min(), Max()); }
     bool Contains(Vec3 point) const { return ClosestPoint(point) == point; }
-    bool Intersects(const Bounds& other) const;
     void Encapsulate(const Bounds& other);
     /// The bounds of this box after it has been moved by `matrix`.
     Bounds Transformed(const Mat4& matrix) const;

@@ -194,7 +194,6 @@ Animator::~Animator() = default;
 void Animator::Describe(Type<Animator>& type) {
     type.Field("controller", &Animator::controller)
         .Field("speed", &Animator::speed)
-        .Field("realTime", &Animator::realTime)
         .State("state", [](const Animator& animator) { return animator.controller ? animator.CurrentState() : ""; })
         .Action(
             "Play", +[](Animator& animator, const std::string& state) { animator.Play(state); })
@@ -208,11 +207,6 @@ Animator::Playback& Animator::GetPlayback() const {
 
 void Animator::SetFloat(AnimatorId parameter, float value) {
     if (float* stored = GetPlayback().Value(parameter)) *stored = value;
-}
-
-float Animator::GetFloat(AnimatorId parameter) const {
-    const float* stored = GetPlayback().Value(parameter);
-    return stored ? *stored : 0;
 }
 
 void Animator::Play(AnimatorId state) {
@@ -247,7 +241,7 @@ void Animator::OnLeaveWorld() {
 void Animator::UpdateAll() {
     for (const Ref<Animator>& animator : std::vector(*running)) {
         if (!animator || !animator->IsActiveAndEnabled()) continue;
-        const float delta = (animator->realTime ? Time::RealDelta() : Time::Delta()) * std::max(0.f, animator->speed);
+        const float delta = Time::Delta() * std::max(0.f, animator->speed);
         for (const std::string& event : animator->GetPlayback().Advance(delta)) {
             if (animator) Guard("a clip event", animator, [&] { animator->onEvent.Raise(event); });
         }

@@ -24,7 +24,7 @@ struct AnimatorId {
 
 /// Plays keyframed clips on named descendants, by a state machine (docs/content/animation.md). States and clip events
 /// advance every frame, seen or not; the joints are only posed for a frame that is drawn.
-/// A parameter that the controller does not have is ignored and reads 0.
+/// A parameter that the controller does not have is ignored.
 class Animator : public Component {
 public:
     static void Describe(Type<Animator>& type);
@@ -36,10 +36,6 @@ public:
     void SetBool(AnimatorId parameter, bool value) { SetFloat(parameter, value ? 1.f : 0.f); }
     /// Stays set until a transition takes it.
     void SetTrigger(AnimatorId parameter) { SetBool(parameter, true); }
-    void ResetTrigger(AnimatorId parameter) { SetBool(parameter, false); }
-    float GetFloat(AnimatorId parameter) const;
-    int GetInteger(AnimatorId parameter) const { return static_cast<int>(GetFloat(parameter)); }
-    bool GetBool(AnimatorId parameter) const { return GetFloat(parameter) != 0; }
 
     /// Cuts to the start of that state, in whichever layer has it.
     void Play(AnimatorId state);
@@ -50,9 +46,6 @@ public:
     float NormalizedTime(int layer = 0) const;
     /// Whether it still blends from the state before.
     bool IsInTransition(int layer = 0) const;
-
-    float Speed() const { return speed; }
-    void SetSpeed(float newSpeed) { speed = newSpeed; }
 
     /// With the name of each clip event that the playing states pass.
     Event<const std::string&> onEvent;
@@ -70,7 +63,6 @@ private:
 
     Asset<AnimatorController> controller;
     float speed = 1;
-    bool realTime = false;
 
     mutable std::unique_ptr<Playback> playback;
 };

@@ -63,10 +63,6 @@ float Spline::Length() const {
     return Samples().back().distance;
 }
 
-float Spline::FractionOfPoint(int index) const {
-    return InverseLerp(0, Length(), Samples().at(index * SamplesPerSegment).distance);
-}
-
 SplineSample Spline::At(float fraction) const {
     const std::vector<Sample>& path = Samples();
     fraction = Clamp01(fraction);
@@ -131,9 +127,6 @@ void SplinePositioner::SetFraction(float newFraction) {
 
 float SplinePositioner::Distance() const {
     return spline ? fraction * spline->Length() : 0;
-}
-void SplinePositioner::SetDistance(float distance) {
-    SetFraction(InverseLerp(0, spline->Length(), distance));
 }
 
 void SplinePositioner::SetOffset(Vec2 newOffset) {

@@ -32,7 +32,6 @@ public:
     static void Describe(Type<Spline>& type);
 
     float Length() const;
-    bool IsClosed() const { return closed; }
     /// `fraction` is clamped to [0, 1].
     SplineSample At(float fraction) const;
     SplineSample Nearest(Vec3 point) const;
@@ -41,7 +40,6 @@ public:
     /// These throw on an index outside the list.
     Vec3 Point(int index) const;
     void SetPoint(int index, Vec3 position);
-    float FractionOfPoint(int index) const;
 
     std::span<Trigger> Triggers() { return triggers; }
     /// Null when it has none of that name.
@@ -79,7 +77,6 @@ public:
     /// Clamps to [0, 1]. Going forward fires the triggers passed, in order; a jump back is silent.
     void SetFraction(float newFraction);
     float Distance() const;
-    void SetDistance(float distance);
     /// To the right of the spline, and above it.
     void SetOffset(Vec2 newOffset);
     SplineSample Sample() const { return spline->At(fraction); }

@@ -49,20 +49,11 @@ Tween Tween::SetRealTime(bool realTime) const {
     return With(state, &TweenState::realTime, realTime);
 }
 
-Tween Tween::OnStart(Owner owner, std::function<void()> call) const {
-    return With(state, &TweenState::onStart, Callback<>(owner, std::move(call)));
-}
-Tween Tween::OnUpdate(Owner owner, std::function<void()> call) const {
-    return With(state, &TweenState::onUpdate, Callback<>(owner, std::move(call)));
-}
 Tween Tween::OnStepComplete(Owner owner, std::function<void()> call) const {
     return With(state, &TweenState::onStepComplete, Callback<>(owner, std::move(call)));
 }
 Tween Tween::OnComplete(Owner owner, std::function<void()> call) const {
     return With(state, &TweenState::onComplete, Callback<>(owner, std::move(call)));
-}
-Tween Tween::OnKill(Owner owner, std::function<void()> call) const {
-    return With(state, &TweenState::onKill, Callback<>(owner, std::move(call)));
 }
 
 Tween Tween::Append(const Tween& tween) const {
@@ -99,13 +90,6 @@ Tween Tween::AppendInterval(float seconds) const {
 
 Tween Tween::AppendCallback(Owner owner, std::function<void()> call) const {
     return *this ? Append(Tweens::DelayedCall(owner, 0, std::move(call))) : *this;
-}
-
-void Tween::Pause() const {
-    With(state, &TweenState::paused, true);
-}
-void Tween::Play() const {
-    With(state, &TweenState::paused, false);
 }
 
 Routine Tween::Finish() const {

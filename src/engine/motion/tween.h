@@ -41,14 +41,9 @@ public:
     /// Ignores the time scale.
     Tween SetRealTime(bool realTime = true) const;
 
-    /// Each replaces the one set before, and is dropped when `owner` has died.
-    Tween OnStart(Owner owner, std::function<void()> call) const;
-    Tween OnUpdate(Owner owner, std::function<void()> call) const;
-    /// After each loop.
+    /// After each loop, and after the last. Each replaces the one set before, and is dropped when `owner` has died.
     Tween OnStepComplete(Owner owner, std::function<void()> call) const;
     Tween OnComplete(Owner owner, std::function<void()> call) const;
-    /// However it ends: after `OnComplete`, or when it is killed.
-    Tween OnKill(Owner owner, std::function<void()> call) const;
 
     /// For a sequence, which takes the tween over. `Join` starts it together with the one appended last.
     Tween Append(const Tween& tween) const;
@@ -59,8 +54,6 @@ public:
 
     /// With `complete` it first jumps to its end and calls `OnComplete`, unless it loops for ever.
     void Kill(bool complete = false) const;
-    void Pause() const;
-    void Play() const;
 
     /// What `co_await tween` runs.
     Routine Finish() const;
@@ -76,25 +69,18 @@ Tween Move(SceneObject& object, Vec3 to, float duration);
 Tween LocalMove(SceneObject& object, Vec3 to, float duration);
 /// Along one axis (0 is x), leaving the others alone.
 Tween MoveAxis(SceneObject& object, int axis, float to, float duration);
-Tween LocalMoveAxis(SceneObject& object, int axis, float to, float duration);
 /// `jumps` arcs of height `power` over the straight way. Linear unless set.
 Tween Jump(SceneObject& object, Vec3 to, float power, int jumps, float duration);
 Tween LocalJump(SceneObject& object, Vec3 to, float power, int jumps, float duration);
 Tween Rotate(SceneObject& object, Vec3 degrees, float duration, RotateMode mode = RotateMode::Shortest);
 Tween LocalRotate(SceneObject& object, Vec3 degrees, float duration, RotateMode mode = RotateMode::Shortest);
 Tween Rotate(SceneObject& object, Quat to, float duration);
-Tween LocalRotate(SceneObject& object, Quat to, float duration);
 Tween Scale(SceneObject& object, Vec3 to, float duration);
-Tween ScaleAxis(SceneObject& object, int axis, float to, float duration);
 
-/// These swing about the local value they find and end on it. `vibrato` is swings a second;
+/// These swing about the local rotation they find and end on it. `vibrato` is swings a second;
 /// `elasticity` is how far a punch swings back through its start.
-Tween PunchScale(SceneObject& object, Vec3 punch, float duration, int vibrato = 10, float elasticity = 1);
-Tween PunchPosition(SceneObject& object, Vec3 punch, float duration, int vibrato = 10, float elasticity = 1);
 Tween PunchRotation(SceneObject& object, Vec3 degrees, float duration, int vibrato = 10, float elasticity = 1);
-Tween ShakePosition(SceneObject& object, Vec3 strength, float duration, int vibrato = 10);
 Tween ShakeRotation(SceneObject& object, Vec3 degrees, float duration, int vibrato = 10);
-Tween ShakeScale(SceneObject& object, Vec3 strength, float duration, int vibrato = 10);
 
 /// Any float, `Vec2`, `Vec3` or `Color`: `Tweens::To<float>(group, get, set, 0, 0.3f)` is a fade.
 template <class T>
@@ -108,7 +94,6 @@ Tween DelayedCall(Owner target, float seconds, std::function<void()> call);
 /// An object and each of its components are different targets.
 void Kill(Owner target, bool complete = false);
 void KillAll(bool complete = false);
-bool IsTweening(Owner target);
 int Count();
 
 /// For the frame loop.

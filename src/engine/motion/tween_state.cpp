@@ -12,12 +12,6 @@ constexpr double TimeTolerance = 1e-5;
 
 PerRun<std::vector<std::shared_ptr<TweenState>>> playing;
 
-void Complete(TweenState& tween) {
-    // A speed only becomes a length once the tween has started.
-    tween.Seek(std::max<double>(tween.elapsed, tween.delay));
-    tween.Seek(tween.TotalLength());
-}
-
 template <class Chosen>
 void KillWhere(bool complete, Chosen chosen) {
     for (std::size_t i = 0, count = playing->size(); i < count; ++i) {
@@ -58,13 +52,12 @@ void TweenState::Seek(double time) {
     if (atEnd && completed) return;
     const int loop = atEnd ? loops - 1 : duration > 0 ? FloorToInt(run / duration) : loopsDone;
 
-    for (; loopsDone < loop && !killed; ++loopsDone) {
-        Show(loopsDone, 1);
+    while (loopsDone < loop && !killed) {
+        Show(loopsDone++, 1);
         Notify(onStepComplete);
         if (loopType != LoopType::Yoyo) Rewind();
     }
     Show(loop, atEnd || duration == 0 ? 1 : Clamp01(static_cast<float>(run / duration - loop)));
-    Notify(onUpdate);
 
     completed = atEnd;
     if (!atEnd) return;
@@ -73,10 +66,18 @@ void TweenState::Seek(double time) {
     if (!nested) Kill();
 }
 
+void TweenState::Complete() {
+    // What it calls on the way may ask for the same again.
+    if (std::exchange(completing, true)) return;
+    // A speed only becomes a length once the tween has started.
+    Seek(std::max<double>(elapsed, delay));
+    Seek(TotalLength());
+    Kill();
+}
+
 void TweenState::Start() {
     started = true;
-    Notify(onStart);
-    if (begin && !killed && !Guard("a tween", target, [this] { motion = begin(relative); })) Kill();
+    if (begin && !Guard("a tween", target, [this] { motion = begin(relative); })) Kill();
     if (speedBased) duration = duration > 0 ? motion.distance / duration : 0;
 }
 
@@ -120,14 +121,16 @@ void TweenState::Notify(const Callback<>& callback) const {
 void TweenState::Kill() {
     if (std::exchange(killed, true)) return;
     for (const Item& item : items) item.tween->Kill();
-    Guard("a tween's callback", onKill.GetOwner(), onKill);
 }
 
 void Tween::Kill(bool complete) const {
     const auto tween = state.lock();
     if (!tween) return;
-    if (complete && tween->loops != Forever) Complete(*tween);
-    tween->Kill();
+    if (complete && tween->loops != Forever) {
+        tween->Complete();
+    } else {
+        tween->Kill();
+    }
 }
 
 namespace Tweens {
@@ -140,11 +143,6 @@ void KillAll(bool complete) {
     KillWhere(complete, [](const TweenState&) { return true; });
 }
 
-bool IsTweening(Owner target) {
-    return std::ranges::any_of(*playing,
-                               [target](const auto& tween) { return IsPlaying(tween) && tween->target == target; });
-}
-
 int Count() {
     return static_cast<int>(std::ranges::count_if(*playing, IsPlaying));
 }
@@ -155,7 +153,7 @@ void Update() {
         if (tween.nested) continue;
         if (!tween.target.IsAlive()) tween.Kill();
         const float delta = tween.realTime ? Time::RealDelta() : Time::Delta();
-        if (!tween.paused && delta > 0) tween.Seek(tween.elapsed + delta);
+        if (delta > 0) tween.Seek(tween.elapsed + delta);
     }
     std::erase_if(*playing, [](const auto& tween) { return tween->killed || tween->nested; });
 }

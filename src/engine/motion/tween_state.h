@@ -32,6 +32,8 @@ struct TweenState {
     float TotalLength() const;
     /// Goes to that time since its launch.
     void Seek(double time);
+    /// Jumps to the end, where it dies.
+    void Complete();
     void Kill();
 
     Owner target;
@@ -48,10 +50,10 @@ struct TweenState {
     bool relative = false;
     bool speedBased = false;
     bool realTime = false;
-    Callback<> onStart, onUpdate, onStepComplete, onComplete, onKill;
+    Callback<> onStepComplete;
+    Callback<> onComplete;
 
     double elapsed = 0;
-    bool paused = false;
     bool nested = false;  ///< Played by a sequence, and not by the frame loop.
     bool killed = false;
 
@@ -64,6 +66,7 @@ private:
 
     Motion motion;
     bool started = false;
+    bool completing = false;
     bool completed = false;
     int loopsDone = 0;
     float itemsShownAt = 0;

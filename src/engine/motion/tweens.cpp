@@ -49,16 +49,6 @@ Tween Change(SceneObject& object, Channel channel, Vec3 to, float duration) {
         [&object, channel](Vec3 value) { (object.*channel.set)(value); }, to, duration);
 }
 
-Tween ChangeAxis(SceneObject& object, Channel channel, int axis, float to, float duration) {
-    if (axis < 0 || axis > 2) throw std::out_of_range("an axis is 0, 1 or 2");
-    const auto set = [&object, channel, axis](float value) {
-        Vec3 vector = (object.*channel.get)();
-        vector[axis] = value;
-        (object.*channel.set)(vector);
-    };
-    return To<float>(object, [&object, channel, axis] { return (object.*channel.get)()[axis]; }, set, to, duration);
-}
-
 Tween Hop(SceneObject& object, Channel channel, Vec3 to, float power, int jumps, float duration) {
     const auto begin = [=, &object](bool relative) {
         const Vec3 from = (object.*channel.get)();
@@ -90,15 +80,6 @@ Tween Turn(SceneObject& object, Orientation orientation, Vec3 degrees, float dur
     });
 }
 
-Tween Turn(SceneObject& object, Orientation orientation, Quat to, float duration) {
-    return TweenState::Launch(object, duration, [=, &object](bool relative) {
-        const Quat from = (object.*orientation.get)();
-        const Quat end = relative ? from * to : to;
-        return Motion{[=, &object](float progress) { (object.*orientation.set)(SlerpUnclamped(from, end, progress)); },
-                      Angle(from, end)};
-    });
-}
-
 /// Passes through the offsets that `peak` gives for each swing, each weaker than the last, and comes back.
 template <class Peak>
 Tween Swing(SceneObject& object, Channel channel, float duration, int vibrato, Peak peak) {
@@ -118,77 +99,68 @@ Tween Swing(SceneObject& object, Channel channel, float duration, int vibrato, P
     return TweenState::Launch(object, duration, begin, Ease::Linear);
 }
 
-Tween Punch(SceneObject& object, Channel channel, Vec3 punch, float duration, int vibrato, float elasticity) {
-    return Swing(object, channel, duration, vibrato,
-                 [=](int swing) { return swing % 2 == 1 ? punch : -punch * Clamp01(elasticity); });
-}
-
-Tween Shake(SceneObject& object, Channel channel, Vec3 strength, float duration, int vibrato) {
-    static PerRun<Random> random;
-    Vec3 last;
-    return Swing(object, channel, duration, vibrato, [&](int) {
-        const Vec3 direction = random->OnUnitSphere();
-        last = Dot(direction, last) > 0 ? -direction : direction;
-        return last * strength;
-    });
-}
-
 }  // namespace
 
 Tween Move(SceneObject& object, Vec3 to, float duration) {
     return Change(object, WorldPosition, to, duration);
 }
+
 Tween LocalMove(SceneObject& object, Vec3 to, float duration) {
     return Change(object, LocalPosition, to, duration);
 }
+
 Tween MoveAxis(SceneObject& object, int axis, float to, float duration) {
-    return ChangeAxis(object, WorldPosition, axis, to, duration);
+    if (axis < 0 || axis > 2) throw std::out_of_range("an axis is 0, 1 or 2");
+    const auto set = [&object, axis](float value) {
+        Vec3 position = object.Position();
+        position[axis] = value;
+        object.SetPosition(position);
+    };
+    return To<float>(object, [&object, axis] { return object.Position()[axis]; }, set, to, duration);
 }
-Tween LocalMoveAxis(SceneObject& object, int axis, float to, float duration) {
-    return ChangeAxis(object, LocalPosition, axis, to, duration);
-}
+
 Tween Jump(SceneObject& object, Vec3 to, float power, int jumps, float duration) {
     return Hop(object, WorldPosition, to, power, jumps, duration);
 }
+
 Tween LocalJump(SceneObject& object, Vec3 to, float power, int jumps, float duration) {
     return Hop(object, LocalPosition, to, power, jumps, duration);
 }
+
 Tween Rotate(SceneObject& object, Vec3 degrees, float duration, RotateMode mode) {
     return Turn(object, WorldRotation, degrees, duration, mode);
 }
+
 Tween LocalRotate(SceneObject& object, Vec3 degrees, float duration, RotateMode mode) {
     return Turn(object, LocalRotation, degrees, duration, mode);
 }
+
 Tween Rotate(SceneObject& object, Quat to, float duration) {
-    return Turn(object, WorldRotation, to, duration);
+    return TweenState::Launch(object, duration, [=, &object](bool relative) {
+        const Quat from = object.Rotation();
+        const Quat end = relative ? from * to : to;
+        return Motion{[=, &object](float progress) { object.SetRotation(SlerpUnclamped(from, end, progress)); },
+                      Angle(from, end)};
+    });
 }
-Tween LocalRotate(SceneObject& object, Quat to, float duration) {
-    return Turn(object, LocalRotation, to, duration);
-}
+
 Tween Scale(SceneObject& object, Vec3 to, float duration) {
     return Change(object, LocalScale, to, duration);
 }
-Tween ScaleAxis(SceneObject& object, int axis, float to, float duration) {
-    return ChangeAxis(object, LocalScale, axis, to, duration);
+
+Tween PunchRotation(SceneObject& object, Vec3 degrees, float duration, int vibrato, float elasticity) {
+    return Swing(object, LocalAngles, duration, vibrato,
+                 [=](int swing) { return swing % 2 == 1 ? degrees : -degrees * Clamp01(elasticity); });
 }
 
-Tween PunchScale(SceneObject& object, Vec3 punch, float duration, int vibrato, float elasticity) {
-    return Punch(object, LocalScale, punch, duration, vibrato, elasticity);
-}
-Tween PunchPosition(SceneObject& object, Vec3 punch, float duration, int vibrato, float elasticity) {
-    return Punch(object, LocalPosition, punch, duration, vibrato, elasticity);
-}
-Tween PunchRotation(SceneObject& object, Vec3 degrees, float duration, int vibrato, float elasticity) {
-    return Punch(object, LocalAngles, degrees, duration, vibrato, elasticity);
-}
-Tween ShakePosition(SceneObject& object, Vec3 strength, float duration, int vibrato) {
-    return Shake(object, LocalPosition, strength, duration, vibrato);
-}
 Tween ShakeRotation(SceneObject& object, Vec3 degrees, float duration, int vibrato) {
-    return Shake(object, LocalAngles, degrees, duration, vibrato);
-}
-Tween ShakeScale(SceneObject& object, Vec3 strength, float duration, int vibrato) {
-    return Shake(object, LocalScale, strength, duration, vibrato);
+    static PerRun<Random> random;
+    Vec3 last;
+    return Swing(object, LocalAngles, duration, vibrato, [&](int) {
+        const Vec3 direction = random->OnUnitSphere();
+        last = Dot(direction, last) > 0 ? -direction : direction;
+        return last * degrees;
+    });
 }
 
 template <class T>

@@ -98,12 +98,12 @@ void Collider::RefreshFixture(const Volume& before) {
     if (fixture && placed.HasSizeOf(before)) return fixture->Teleport(placed.center, placed.rotation);
 
     PhysicsWorld& world = PhysicsWorld::Get();
-    SolverBodySpec spec{.solids = {{this, ScaledShape(glm::abs(Object().WorldScale()))}},
+    SolverBodyPlan plan{.solids = {{this, ScaledShape(glm::abs(Object().WorldScale()))}},
                         .layers = LayerMask::Of(layer),
                         .touches = world.TouchedBy(layer),
                         .friction = friction,
                         .bounce = bounce};
-    fixture = std::make_unique<SolverBody>(world.solver, std::move(spec), placed.center, placed.rotation);
+    fixture = std::make_unique<SolverBody>(world.solver, std::move(plan), placed.center, placed.rotation);
 }
 
 void Collider::RefreshPlaceInBody() {
@@ -142,12 +142,6 @@ Volume SphereCollider::ScaledShape(Vec3 scale) const {
 
 void CapsuleCollider::Describe(Type<CapsuleCollider>& type) {
     type.Base<Collider>().Field("radius", &CapsuleCollider::radius).Field("height", &CapsuleCollider::height);
-}
-
-void CapsuleCollider::SetSize(float newRadius, float newHeight) {
-    radius = newRadius;
-    height = newHeight;
-    Invalidate();
 }
 
 Volume CapsuleCollider::ScaledShape(Vec3 scale) const {

@@ -93,7 +93,6 @@ class SphereCollider final : public Collider {
 public:
     static void Describe(Type<SphereCollider>& type);
 
-    float Radius() const { return radius; }
     void SetRadius(float newRadius);
 
 private:
@@ -106,10 +105,6 @@ private:
 class CapsuleCollider final : public Collider {
 public:
     static void Describe(Type<CapsuleCollider>& type);
-
-    float Radius() const { return radius; }
-    float Height() const { return height; }
-    void SetSize(float newRadius, float newHeight);
 
 private:
     Volume ScaledShape(Vec3 scale) const override;

@@ -39,10 +39,6 @@ void OverlapBox(Vec3 center, Vec3 halfSize, Quat rotation, LayerMask layers, Col
     Overlap(Volume::Box(center, halfSize, rotation), layers, found);
 }
 
-void OverlapCapsule(Vec3 from, Vec3 to, float radius, LayerMask layers, ColliderList& found) {
-    Overlap(Volume::Capsule(from, to, radius), layers, found);
-}
-
 bool CheckSphere(Vec3 center, float radius, LayerMask layers) {
     return !PhysicsWorld::Get().CurrentIndex().Touching(Volume::Sphere(center, radius), layers).empty();
 }

@@ -30,7 +30,6 @@ inline constexpr float Gravity = 30;
 void Overlap(const Volume& volume, LayerMask layers, ColliderList& found);
 void OverlapSphere(Vec3 center, float radius, LayerMask layers, ColliderList& found);
 void OverlapBox(Vec3 center, Vec3 halfSize, Quat rotation, LayerMask layers, ColliderList& found);
-void OverlapCapsule(Vec3 from, Vec3 to, float radius, LayerMask layers, ColliderList& found);
 /// Whether the sphere touches any collider or trigger.
 bool CheckSphere(Vec3 center, float radius, LayerMask layers);
 

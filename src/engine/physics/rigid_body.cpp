@@ -37,10 +37,6 @@ void RigidBody::SetKinematic(bool kinematic) {
     Invalidate();
 }
 
-void RigidBody::SetUseGravity(bool use) {
-    if (std::exchange(useGravity, use) != use) Invalidate();
-}
-
 void RigidBody::SetCenterOfMass(Vec3 localCenter) {
     centerOfMass = localCenter;
     Invalidate();
@@ -76,12 +72,6 @@ void RigidBody::MoveRotation(Quat target) {
 void RigidBody::SetVelocity(Vec3 newVelocity) {
     if (isKinematic) return;
     velocity = newVelocity;
-    Wake();
-}
-
-void RigidBody::SetAngularVelocity(Vec3 newVelocity) {
-    if (isKinematic) return;
-    angularVelocity = newVelocity;
     Wake();
 }
 
@@ -191,7 +181,7 @@ void RigidBody::RebuildSolverBody() {
 
     PhysicsWorld& world = PhysicsWorld::Get();
     solverCenter = LocalCenterOfMass();
-    SolverBodySpec spec{.motion = isKinematic ? SolverBodySpec::Motion::Kinematic : SolverBodySpec::Motion::Dynamic,
+    SolverBodyPlan plan{.motion = isKinematic ? SolverBodyPlan::Motion::Kinematic : SolverBodyPlan::Motion::Dynamic,
                         .friction = solids.empty() ? 0 : solids.front()->friction,
                         .bounce = solids.empty() ? 0 : solids.front()->bounce,
                         .mass = mass,
@@ -201,12 +191,12 @@ void RigidBody::RebuildSolverBody() {
                         .freeToMove = FreeAxes(freezePosition),
                         .freeToTurn = FreeAxes(freezeRotation)};
     for (Collider* const solid : solids) {
-        spec.solids.push_back({solid, solid->placedInBody.Placed(-solverCenter, NoRotation)});
-        spec.layers = spec.layers | LayerMask::Of(solid->layer);
-        spec.touches = spec.touches | world.TouchedBy(solid->layer);
+        plan.solids.push_back({solid, solid->placedInBody.Placed(-solverCenter, NoRotation)});
+        plan.layers = plan.layers | LayerMask::Of(solid->layer);
+        plan.touches = plan.touches | world.TouchedBy(solid->layer);
     }
     solverBody = std::make_unique<SolverBody>(
-        world.solver, std::move(spec), objectPose.position + objectPose.rotation * solverCenter, objectPose.rotation);
+        world.solver, std::move(plan), objectPose.position + objectPose.rotation * solverCenter, objectPose.rotation);
 }
 
 void RigidBody::BeforeStep(float seconds) {

@@ -27,7 +27,6 @@ public:
     /// Either way it starts from rest.
     void SetKinematic(bool kinematic);
     float Mass() const { return mass; }
-    void SetUseGravity(bool use);
     /// In the object's frame, unscaled. Unless set, the middle of its solid colliders.
     void SetCenterOfMass(Vec3 localCenter);
     Vec3 WorldCenterOfMass() const;
@@ -41,9 +40,6 @@ public:
 
     Vec3 Velocity() const { return velocity; }
     void SetVelocity(Vec3 newVelocity);
-    /// Radians a second.
-    Vec3 AngularVelocity() const { return angularVelocity; }
-    void SetAngularVelocity(Vec3 newVelocity);
     Vec3 PointVelocity(Vec3 worldPoint) const;
 
     /// These act throughout the next step.
@@ -97,7 +93,7 @@ private:
     std::optional<Vec3> centerOfMass;
 
     Vec3 velocity;
-    Vec3 angularVelocity;
+    Vec3 angularVelocity;  ///< Radians a second.
     Vec3 force;
     Vec3 torque;
     mutable Pose pose;

@@ -71,27 +71,27 @@ struct Solver::Parts {
 };
 
 struct SolverBody::Parts {
-    explicit Parts(SolverBodySpec bodySpec) : spec(std::move(bodySpec)) {
-        for (const SolverBodySpec::Solid& solid : spec.solids) shapes.push_back(MakeShape(solid.volume));
-        if (shapes.size() != 1 || !spec.solids[0].volume.HasPoseOf({})) MakeCompound();
+    explicit Parts(SolverBodyPlan bodyPlan) : plan(std::move(bodyPlan)) {
+        for (const SolverBodyPlan::Solid& solid : plan.solids) shapes.push_back(MakeShape(solid.volume));
+        if (shapes.size() != 1 || !plan.solids[0].volume.HasPoseOf({})) MakeCompound();
 
         btCollisionShape* const shape = compound ? compound.get() : shapes[0].get();
-        const bool dynamic = spec.motion == SolverBodySpec::Motion::Dynamic;
-        btRigidBody::btRigidBodyConstructionInfo info(dynamic ? spec.mass : 0, nullptr, shape,
+        const bool dynamic = plan.motion == SolverBodyPlan::Motion::Dynamic;
+        btRigidBody::btRigidBodyConstructionInfo info(dynamic ? plan.mass : 0, nullptr, shape,
                                                       dynamic ? Inertia() : btVector3(0, 0, 0));
-        info.m_friction = spec.friction;
-        info.m_restitution = spec.bounce;
-        info.m_linearDamping = DampingOf(spec.drag);
-        info.m_angularDamping = DampingOf(spec.angularDrag);
+        info.m_friction = plan.friction;
+        info.m_restitution = plan.bounce;
+        info.m_linearDamping = DampingOf(plan.drag);
+        info.m_angularDamping = DampingOf(plan.angularDrag);
         info.m_linearSleepingThreshold = SleepSpeed;
         info.m_angularSleepingThreshold = SleepSpin;
         body = std::make_unique<btRigidBody>(info);
         body->setUserPointer(this);
-        body->setLinearFactor(ToBullet(spec.freeToMove));
-        body->setAngularFactor(ToBullet(spec.freeToTurn));
+        body->setLinearFactor(ToBullet(plan.freeToMove));
+        body->setAngularFactor(ToBullet(plan.freeToTurn));
         body->setFlags(BT_DISABLE_WORLD_GRAVITY);
-        body->setGravity({0, -spec.gravity, 0});
-        if (spec.motion == SolverBodySpec::Motion::Kinematic) {
+        body->setGravity({0, -plan.gravity, 0});
+        if (plan.motion == SolverBodyPlan::Motion::Kinematic) {
             body->setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT);
             body->setActivationState(DISABLE_DEACTIVATION);
         }
@@ -100,24 +100,24 @@ struct SolverBody::Parts {
     void MakeCompound() {
         compound = std::make_unique<btCompoundShape>(false);
         for (std::size_t i = 0; i < shapes.size(); ++i) {
-            const Volume& volume = spec.solids[i].volume;
+            const Volume& volume = plan.solids[i].volume;
             compound->addChildShape(ToBullet(volume.center, volume.rotation), shapes[i].get());
         }
     }
 
     /// That of a lone shape, or else of the box around them all.
     btVector3 Inertia() const {
-        btVector3 inertia(spec.mass, spec.mass, spec.mass);
-        if (!shapes.empty()) (compound ? compound.get() : shapes[0].get())->calculateLocalInertia(spec.mass, inertia);
+        btVector3 inertia(plan.mass, plan.mass, plan.mass);
+        if (!shapes.empty()) (compound ? compound.get() : shapes[0].get())->calculateLocalInertia(plan.mass, inertia);
         return inertia;
     }
 
     static Ref<Collider> ColliderOf(const btCollisionObject* object, int child) {
         const Parts& parts = *static_cast<const Parts*>(object->getUserPointer());
-        return parts.spec.solids[parts.shapes.size() > 1 ? static_cast<std::size_t>(child) : 0].collider;
+        return parts.plan.solids[parts.shapes.size() > 1 ? static_cast<std::size_t>(child) : 0].collider;
     }
 
-    SolverBodySpec spec;
+    SolverBodyPlan plan;
     std::vector<std::unique_ptr<btCollisionShape>> shapes;
     std::unique_ptr<btCompoundShape> compound;
     std::unique_ptr<btRigidBody> body;
@@ -158,12 +158,12 @@ void Solver::ListContacts(std::vector<SolverContact>& contacts) const {
     }
 }
 
-SolverBody::SolverBody(Solver& solver, SolverBodySpec spec, Vec3 position, Quat rotation)
-    : solver(solver), parts(std::make_unique<Parts>(std::move(spec))) {
+SolverBody::SolverBody(Solver& solver, SolverBodyPlan plan, Vec3 position, Quat rotation)
+    : solver(solver), parts(std::make_unique<Parts>(std::move(plan))) {
     parts->body->setCenterOfMassTransform(ToBullet(position, rotation));
     parts->body->setInterpolationWorldTransform(parts->body->getWorldTransform());
-    solver.parts->world.addRigidBody(parts->body.get(), static_cast<int>(parts->spec.layers.bits),
-                                     static_cast<int>(parts->spec.touches.bits));
+    solver.parts->world.addRigidBody(parts->body.get(), static_cast<int>(parts->plan.layers.bits),
+                                     static_cast<int>(parts->plan.touches.bits));
     WakeNeighbours();
 }
 
@@ -186,8 +186,8 @@ void SolverBody::Move(Vec3 position, Quat rotation) {
 
 void SolverBody::Drive(Vec3 velocity, Vec3 angularVelocity, Vec3 force, Vec3 torque) {
     btRigidBody& body = *parts->body;
-    body.setLinearVelocity(ToBullet(velocity * parts->spec.freeToMove));
-    body.setAngularVelocity(ToBullet(angularVelocity * parts->spec.freeToTurn));
+    body.setLinearVelocity(ToBullet(velocity * parts->plan.freeToMove));
+    body.setAngularVelocity(ToBullet(angularVelocity * parts->plan.freeToTurn));
     body.applyCentralForce(ToBullet(force));
     body.applyTorque(ToBullet(torque));
     body.activate();

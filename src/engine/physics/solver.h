@@ -32,7 +32,7 @@ private:
 };
 
 /// What cannot change about a `SolverBody`. To change any of it, make a new one.
-struct SolverBodySpec {
+struct SolverBodyPlan {
     enum class Motion { Fixed, Kinematic, Dynamic };
     struct Solid {
         Ref<Collider> collider;
@@ -58,7 +58,7 @@ struct SolverBodySpec {
 /// Something that is in the simulation for as long as this object lives. Its position is that of its centre of mass.
 class SolverBody {
 public:
-    SolverBody(Solver& solver, SolverBodySpec spec, Vec3 position, Quat rotation);
+    SolverBody(Solver& solver, SolverBodyPlan plan, Vec3 position, Quat rotation);
     ~SolverBody();
 
     /// Is there at once.

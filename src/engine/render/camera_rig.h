@@ -79,7 +79,6 @@ public:
     /// Called as each blend starts, with the default blend, which it may change.
     void SetBlendOverride(Callback<CameraBlend&> hook) { blendOverride = std::move(hook); }
 
-    const CameraBlend& DefaultBlend() const { return defaultBlend; }
     Ref<RigCamera> Live() const { return live; }
     bool IsBlending() const { return blending.has_value(); }
 

@@ -7,7 +7,6 @@ namespace engine {
 
 void LineRenderer::Describe(Type<LineRenderer>& type) {
     type.Field("points", &LineRenderer::points)
-        .Field("worldSpace", &LineRenderer::worldSpace)
         .Field("width", &LineRenderer::width)
         .Field("startColor", &LineRenderer::startColor)
         .Field("endColor", &LineRenderer::endColor)
@@ -16,11 +15,10 @@ void LineRenderer::Describe(Type<LineRenderer>& type) {
 
 void LineRenderer::AddTo(DrawList& list) {
     if (points.size() < 2) return;
-    const Mat4 toWorld = worldSpace ? Mat4(1) : Object().DrawMatrix();
     std::vector<EffectBuffer::RibbonPoint> ribbon;
     for (const Vec3& point : points) {
         const float along = static_cast<float>(ribbon.size()) / static_cast<float>(points.size() - 1);
-        ribbon.push_back({toWorld * Vec4(point, 1), width, Lerp(startColor, endColor, along)});
+        ribbon.push_back({point, width, Lerp(startColor, endColor, along)});
     }
     list.effects.AddRibbon(ribbon, flat);
 }

@@ -10,12 +10,10 @@ class LineRenderer : public Renderer {
 public:
     static void Describe(Type<LineRenderer>& type);
 
-    /// In the world, unless the content says "worldSpace": false.
-    const std::vector<Vec3>& Points() const { return points; }
+    /// In the world.
     void SetPoints(std::vector<Vec3> newPoints) { points = std::move(newPoints); }
 
     Color StartColor() const { return startColor; }
-    Color EndColor() const { return endColor; }
     void SetColors(Color start, Color end) {
         startColor = start;
         endColor = end;
@@ -25,7 +23,6 @@ public:
 
 private:
     std::vector<Vec3> points;
-    bool worldSpace = true;
     float width = 0.5f;
     Color startColor = White;
     Color endColor = White;

@@ -40,10 +40,6 @@ void Material::Describe(Type<Material>& type) {
         .Field("unlit", &Material::unlit);
 }
 
-Color Material::GetColor(PropertyId property) const {
-    return this->*ColorField(property);
-}
-
 void Material::SetColor(PropertyId property, Color value) {
     this->*ColorField(property) = value;
 }

@@ -24,7 +24,6 @@ struct Material {
     static void Describe(Type<Material>& type);
 
     /// The fields below by name. Each throws `std::invalid_argument` when there is no such property of its kind.
-    Color GetColor(PropertyId property) const;
     void SetColor(PropertyId property, Color value);
     void SetFloat(PropertyId property, float value);
     void SetTexture(PropertyId property, Asset<Texture> value);

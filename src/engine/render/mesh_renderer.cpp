@@ -52,10 +52,6 @@ void MeshRenderer::SetModel(Asset<Model> newModel) {
     items.clear();
 }
 
-Bounds MeshRenderer::WorldBounds() const {
-    return (model ? model->LocalBounds() : Bounds{}).Transformed(Object().WorldMatrix());
-}
-
 int MeshRenderer::MaterialCount() const {
     return std::max({1, static_cast<int>(materials.size()), model ? model->SlotCount() : 0});
 }

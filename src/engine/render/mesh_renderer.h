@@ -16,9 +16,7 @@ public:
     MeshRenderer();
     ~MeshRenderer() override;
 
-    const Asset<Model>& GetModel() const { return model; }
     void SetModel(Asset<Model> newModel);
-    Bounds WorldBounds() const;
 
     /// As many as the model uses or the content lists, and at least one.
     int MaterialCount() const;

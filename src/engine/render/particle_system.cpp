@@ -67,10 +67,6 @@ void ParticleSystem::Stop() {
     for (const auto& system : Object().GetComponentsInChildren<ParticleSystem>()) system->playing = false;
 }
 
-void ParticleSystem::Clear() {
-    for (const auto& system : Object().GetComponentsInChildren<ParticleSystem>()) system->particles.clear();
-}
-
 void ParticleSystem::OnEnable() {
     if (playOnEnable) Begin();
 }

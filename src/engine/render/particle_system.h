@@ -19,7 +19,6 @@ public:
     void Play();
     /// Emits no more; what is in the air lives on.
     void Stop();
-    void Clear();
 
     bool IsPlaying() const { return playing; }
     int ParticleCount() const { return static_cast<int>(particles.size()); }

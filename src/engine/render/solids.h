@@ -1,23 +1,9 @@
 #pragma once
-
-#include <cstdint>
 #include <span>
-#include <vector>
 
-#include "engine/math/vector.h"
+#include "engine/render/surface.h"
 
 namespace engine {
-
-/// Bare triangles. Each is wound so that Cross(b - a, c - a) points outward.
-struct Surface {
-    struct Point {
-        Vec3 position;
-        Vec3 normal;
-    };
-
-    std::vector<Point> points;
-    std::vector<std::uint32_t> indices;
-};
 
 /// The solids that models are made of, centred on the origin; round ones stand along y. A bevel is one narrow face
 /// whose normals turn from one side to the next, so it is lit like a rounded edge at the price of a chamfer.

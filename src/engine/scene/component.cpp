@@ -27,8 +27,4 @@ void Component::CancelInvokes() {
     Routines::CancelInvokes(*this);
 }
 
-void Destroy(Component& component) {
-    Lifecycle::DestroyLater(component);
-}
-
 }  // namespace engine

@@ -32,7 +32,7 @@ public:
         return object->GetComponent<T>();
     }
 
-    /// Runs the first step at once. The routine dies when this component is destroyed or its *object* is deactivated,
+    /// Runs the first step at once. The routine dies when its *object* is deactivated or destroyed,
     /// but not when the component is disabled. On an inactive object nothing runs.
     RoutineHandle Start(Routine routine);
     void StopAllRoutines();
@@ -59,9 +59,6 @@ private:
     std::uint32_t enableCount = 0;  ///< Tells a stale entry in the frame lists from the current one.
     std::vector<RoutineHandle> routines;
 };
-
-/// Takes effect at the end of the frame. Harmless on something already on its way out.
-void Destroy(Component& component);
 
 template <class T>
 Ref<T> SceneObject::GetComponent() const {

@@ -6,7 +6,6 @@ namespace engine {
 namespace {
 
 int listenerCount = 0;
-std::uint64_t lastListenerId = 0;
 
 }  // namespace
 
@@ -15,28 +14,18 @@ struct EventBase::Listener {
     Listener(const Listener&) = delete;
     ~Listener() { --listenerCount; }
 
-    ListenerId id{++lastListenerId};
     Owner owner;
     Function function;
 };
 
-ListenerId EventBase::AddListener(Owner owner, Function function) {
+void EventBase::AddListener(Owner owner, Function function) {
     // Sweeping here keeps an event that outlives many levels from growing.
     std::erase_if(listeners, [](const auto& listener) { return !listener->owner.IsAlive(); });
-    return listeners.emplace_back(std::make_shared<Listener>(owner, std::move(function)))->id;
-}
-
-void EventBase::Remove(ListenerId id) {
-    std::erase_if(listeners, [id](const auto& listener) { return listener->id == id; });
+    listeners.push_back(std::make_shared<Listener>(owner, std::move(function)));
 }
 
 void EventBase::Remove(Owner owner) {
     std::erase_if(listeners, [owner](const auto& listener) { return listener->owner == owner; });
-}
-
-bool EventBase::HasListeners() const {
-    return !wires.empty() ||
-           std::ranges::any_of(listeners, [](const auto& listener) { return listener->owner.IsAlive(); });
 }
 
 int EventBase::ListenerCount() {

@@ -10,8 +10,6 @@ namespace engine {
 
 class Remap;
 
-enum class ListenerId : std::uint64_t { None };
-
 /// A call that content has wired to an event: a described action, with its constant if it has one.
 class WiredCall {
 public:
@@ -30,12 +28,10 @@ public:
         std::shared_ptr<const WiredCall> call;
     };
 
-    void Remove(ListenerId id);
     /// Removes every listener that `owner` added.
     void Remove(Owner owner);
     /// Wired listeners stay.
     void RemoveAll() { listeners.clear(); }
-    bool HasListeners() const;
 
     const std::vector<Wire>& Wires() const { return wires; }
     void SetWires(std::vector<Wire> newWires) { wires = std::move(newWires); }
@@ -46,7 +42,7 @@ public:
 protected:
     using Function = std::function<void(const void* arguments)>;
 
-    ListenerId AddListener(Owner owner, Function function);
+    void AddListener(Owner owner, Function function);
     void RaiseWith(const void* arguments, const void* firstArgument) const;
 
 private:
@@ -61,15 +57,15 @@ private:
 template <class... Args>
 class Event : public EventBase {
 public:
-    ListenerId Add(Owner owner, std::function<void(Args...)> listener) {
-        return AddListener(owner, [listener = std::move(listener)](const void* arguments) {
+    void Add(Owner owner, std::function<void(Args...)> listener) {
+        AddListener(owner, [listener = std::move(listener)](const void* arguments) {
             std::apply(listener, *static_cast<const Arguments*>(arguments));
         });
     }
     template <class Self, class Method>
         requires std::is_member_function_pointer_v<Method>
-    ListenerId Add(Self* self, Method method) {
-        return Add(Owner(self), [self, method](Args... args) { (self->*method)(args...); });
+    void Add(Self* self, Method method) {
+        Add(Owner(self), [self, method](Args... args) { (self->*method)(args...); });
     }
 
     void Raise(Args... args) const {

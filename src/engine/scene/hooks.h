@@ -41,7 +41,7 @@ public:
     /// While in the world: its object or an ancestor has moved. Not repeated until the world pose has been read again,
     /// and the pose must not be read inside the hook: note the change and look later.
     virtual void OnPoseChanged() {}
-    /// While in the world: its object or an ancestor has a new parent or place among its siblings, or its object has a
+    /// While in the world: its object or an ancestor has a new parent, or its object has a
     /// new layer.
     virtual void OnHierarchyChanged() {}
 

@@ -33,8 +33,7 @@ struct Lifecycle::State {
     std::vector<Subscription> physicsStep;
     std::vector<Subscription> frame;
     std::vector<Subscription> lateFrame;
-    std::vector<Doomed> doomedObjects;
-    Components doomedComponents;
+    std::vector<Doomed> doomed;
     std::vector<std::unique_ptr<Entity>> dead;
 };
 
@@ -120,11 +119,7 @@ void Lifecycle::Sleep(Component& component) {
 }
 
 void Lifecycle::DestroyLater(SceneObject& object, float delay) {
-    Get().doomedObjects.push_back({object, Time::Now() + std::max(0.f, delay)});
-}
-
-void Lifecycle::DestroyLater(Component& component) {
-    Get().doomedComponents.emplace_back(component);
+    Get().doomed.push_back({object, Time::Now() + std::max(0.f, delay)});
 }
 
 void Lifecycle::DestroyNow(std::span<const Ref<SceneObject>> objects) {
@@ -169,28 +164,15 @@ void Lifecycle::Retire(SceneObject& object) {
     for (const auto& child : object.children) Retire(*child);
 }
 
-void Lifecycle::Remove(Component& component) {
-    SendDestroy(component);
-    if (!component.IsAlive()) return;
-    component.Retire();
-    auto& components = component.Object().components;
-    const auto place = std::ranges::find(components, &component, &std::unique_ptr<Component>::get);
-    Get().dead.push_back(std::move(*place));
-    components.erase(place);
-}
-
 void Lifecycle::EndFrame() {
     State& state = Get();
-    const auto isDue = [](const State::Doomed& doomed) { return !doomed.object || doomed.dueAt <= Time::Now(); };
+    const auto isDue = [](const State::Doomed& entry) { return !entry.object || entry.dueAt <= Time::Now(); };
     // A destroy hook may doom more.
-    while (!state.doomedComponents.empty() || std::ranges::any_of(state.doomedObjects, isDue)) {
-        for (const auto& component : std::exchange(state.doomedComponents, {})) {
-            if (component) Remove(*component);
-        }
+    while (std::ranges::any_of(state.doomed, isDue)) {
         std::vector<Ref<SceneObject>> due;
-        std::erase_if(state.doomedObjects, [&](const State::Doomed& doomed) {
-            if (isDue(doomed)) due.push_back(doomed.object);
-            return isDue(doomed);
+        std::erase_if(state.doomed, [&](const State::Doomed& entry) {
+            if (isDue(entry)) due.push_back(entry.object);
+            return isDue(entry);
         });
         DestroyNow(due);
     }

@@ -18,7 +18,6 @@ public:
     static void Refresh(Component& component);
 
     static void DestroyLater(SceneObject& object, float delay);
-    static void DestroyLater(Component& component);
     static void DestroyNow(std::span<const Ref<SceneObject>> objects);
 
     static void RunPhysicsStepHooks();
@@ -47,7 +46,6 @@ private:
     static void SendDestroy(SceneObject& object);
     static void SendDestroy(Component& component);
     static void Retire(SceneObject& object);
-    static void Remove(Component& component);
     static void RunStarts();
     static void RunHooks(std::vector<Subscription>& subscriptions, std::string_view name, void (Hooks::*hook)());
 };

@@ -153,16 +153,6 @@ int SceneObject::SiblingIndex() const {
     return static_cast<int>(std::ranges::find(siblings, this, &std::unique_ptr<SceneObject>::get) - siblings.begin());
 }
 
-void SceneObject::SetSiblingIndex(int index) {
-    if (!IsAlive()) return;
-    auto& siblings = Siblings();
-    SceneObject* sameParent = parent;
-    auto self = Detach();
-    parent = sameParent;
-    siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), std::move(self));
-    NotifyHierarchyChanged();
-}
-
 Ref<SceneObject> SceneObject::Find(std::string_view path) const {
     const auto slash = path.find('/');
     for (const auto& child : children) {

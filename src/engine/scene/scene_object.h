@@ -61,7 +61,6 @@ public:
     /// Throws when there is no such child.
     SceneObject& Child(int index) const { return *children.at(static_cast<std::size_t>(index)); }
     int SiblingIndex() const;
-    void SetSiblingIndex(int index);
     /// A descendant by its path from here ("Arm/Hand"), active or not.
     Ref<SceneObject> Find(std::string_view path) const;
     /// The first descendant of that name at any depth, active or not.
@@ -88,7 +87,6 @@ public:
     Vec3 WorldScale() const;
     void SetPosition(Vec3 position);
     void SetRotation(Quat rotation);
-    void SetEulerAngles(Vec3 degrees) { SetRotation(Euler(degrees)); }
     void SetPose(Vec3 position, Quat rotation);
     /// Turns about its own axes.
     void Rotate(Vec3 degrees) { SetLocalRotation(localRotation * Euler(degrees)); }

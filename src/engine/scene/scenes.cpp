@@ -15,6 +15,7 @@ std::vector<Ref<SceneObject>> Scene::Roots() const {
 }
 
 void Scene::Adopt(SceneObject& object) {
+    if (!object.IsAlive()) return;
     object.SetParent({});
     object.MoveTo(*this, nullptr);
 }

@@ -56,9 +56,6 @@ float PhysicsStep() {
 void SetPhysicsStep(float seconds) {
     clocks->physicsStep = std::max(seconds, ShortestStep);
 }
-bool InPhysicsStep() {
-    return clocks->inPhysicsStep;
-}
 float PhysicsBlend() {
     return std::min(static_cast<float>(clocks->unstepped) / clocks->physicsStep, 1.f);
 }

@@ -14,7 +14,6 @@ float Scale();
 void SetScale(float scale);
 float PhysicsStep();
 void SetPhysicsStep(float seconds);
-bool InPhysicsStep();
 /// How far this frame lies between the last physics step and the next, in [0, 1].
 float PhysicsBlend();
 

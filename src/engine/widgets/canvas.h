@@ -25,8 +25,6 @@ public:
     /// Among the canvases of one space, a higher order is in front.
     int Order() const { return order; }
 
-    /// A screen canvas scales so that this many units just fit the screen; a taller screen gives it more height.
-    Vec2 ReferenceResolution() const { return referenceResolution; }
     /// Pixels to a unit of a screen canvas.
     float ScaleFactor() const;
 
@@ -44,6 +42,7 @@ private:
 
     Space space = Space::Screen;
     int order = 0;
+    /// A screen canvas scales so that this many units just fit the screen; a taller screen gives it more height.
     Vec2 referenceResolution{1080, 1920};
 
     Ref<Camera> worldCamera;

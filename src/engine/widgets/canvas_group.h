@@ -10,7 +10,6 @@ public:
 
     float Alpha() const { return alpha; }
     void SetAlpha(float newAlpha) { alpha = newAlpha; }
-    bool BlocksTouches() const { return blocksTouches; }
     void SetBlocksTouches(bool blocks) { blocksTouches = blocks; }
 
 private:

@@ -51,7 +51,6 @@ class SnapList final : public ScrollView {
 public:
     static void Describe(Type<SnapList>& type);
 
-    int CenteredPanel() const { return centered; }
     /// Puts that panel in the middle at once, and raises nothing.
     void StartAt(int panel);
     void GoTo(int panel);

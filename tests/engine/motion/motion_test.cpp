@@ -37,10 +37,21 @@ TEST_F(Tweening, KillingCompletesOnlyWhenAskedAndADeadTargetEndsIt) {
     Tweens::Kill(box, true);
     EXPECT_EQ(box.Position(), Right);
 
-    Tweens::Move(box, Zero, 1).OnComplete(Owner::Run(), Note("wrong ")).OnKill(Owner::Run(), Note("killed"));
+    Tweens::Move(box, Zero, 1).OnComplete(Owner::Run(), Note("wrong "));
     DestroyNow(box);
     Wait(2);
-    EXPECT_EQ(journal, "landed killed");
+    EXPECT_EQ(journal, "landed ");
+    EXPECT_EQ(Tweens::Count(), 0);
+}
+
+TEST_F(Tweening, ATweenMayCompleteItselfFromItsOwnCallback) {
+    Tweens::Move(box, Right, 1).SetLoops(3).OnComplete(box, Note(".")).OnStepComplete(box, [this] {
+        journal += "s";
+        Tweens::Kill(box, true);
+    });
+    Wait(1.1);
+    EXPECT_EQ(journal, "sss.");
+    EXPECT_EQ(box.Position(), Right);
     EXPECT_EQ(Tweens::Count(), 0);
 }
 

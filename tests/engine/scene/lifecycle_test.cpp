@@ -65,6 +65,14 @@ TEST_F(Lifetime, TheDestroyHookCanSaveAChild) {
     EXPECT_THAT(TakeJournal(), testing::EndsWith("B.frame B.late "));
 }
 
+TEST_F(Lifetime, ADestroyedObjectCannotBeMadePersistent) {
+    LoadPair();
+    SceneObject& destroyed = Object("A");
+    DestroyNow(destroyed);
+    Scenes::MakePersistent(destroyed);
+    EXPECT_TRUE(Scenes::Roots().empty());
+}
+
 TEST_F(Lifetime, ACopyPointsAtItsOwnPartsAndTemplatesAreNeverFound) {
     Content::Provide("pair", R"({"components": {"Probe": {"other": "B", "number": 4,
         "onPing": [{"target": "B", "call": "SetNumber"}, {"target": "B", "call": "SetOther", "with": "."}]}},
