@@ -4,12 +4,12 @@
 #include "engine/data/type.h"
 #include "sdk/config/remote_game_config.h"
 #include "sdk/quorlent.h"
+#include "state/level/level.h"
+#include "state/level/level_manager.h"
 #include "ui/camera/camera_manager.h"
 #include "ui/displays/generic_loading_ui.h"
 #include "ui/screens/game_ui.h"
 #include "ui/screens/gameplay_screen.h"
-#include "state/level/level.h"
-#include "state/level/level_manager.h"
 #include "world/rewards/resource_rewarded_pickup.h"
 
 namespace {

@@ -19,8 +19,8 @@
 #include "state/save/game_data_manager.h"
 #include "world/construction/construction.h"
 #include "world/holders/resource_storage.h"
-#include "world/timed/time_interactable.h"
 #include "world/rewards/resource_rewarded_pickup.h"
+#include "world/timed/time_interactable.h"
 
 namespace Levels {
 namespace {

@@ -32,8 +32,8 @@ void AdBreakPopUp::TryShow() {
     ready = true;
     active = true;
     Toggle(true);
-    moneyRewardText->SetText(
-        fmt::format(R"(+{}<sprite="LevelResources/Money" index=0>)", Quorlent::RemoteConfig().adBreakMoneyRewardAmount));
+    moneyRewardText->SetText(fmt::format(R"(+{}<sprite="LevelResources/Money" index=0>)",
+                                         Quorlent::RemoteConfig().adBreakMoneyRewardAmount));
     countdown = Start(CountDown());
 }
 

@@ -43,7 +43,7 @@ void WatchAdButton::Describe(engine::Type<WatchAdButton>& type) {
         .Field("onAdReady", &WatchAdButton::onAdReady)
         .Field("onAdStarted", &WatchAdButton::onAdStarted)
         .Field("onAdStartNoAds", &WatchAdButton::onAdStartNoAds)
-.Action("Recheck", &WatchAdButton::Recheck);
+        .Action("Recheck", &WatchAdButton::Recheck);
 }
 
 void WatchAdButton::Setup(std::string id, engine::Callback<> success, engine::Callback<> fail, float time) {

@@ -38,7 +38,7 @@ private:
     void ShowMarkerAfterDelay();
 
     ZoneType zoneType = ZoneType::None;
-    bool unlockOnStart = false;  ///< Being switched on unlocks it.
+    bool unlockOnStart = false;   ///< Being switched on unlocks it.
     float delayBeforeUnlock = 5;  ///< Seconds of real time.
     engine::Ref<ConstructionForRewardedAdUI> constructionForRewardedAdUI;
     engine::Ref<InteractableMarker> interactable;
