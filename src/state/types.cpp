@@ -13,6 +13,7 @@
 #include "state/level/level_zone.h"
 #include "state/milestones/milestone.h"
 #include "state/milestones/milestone_listener.h"
+#include "state/milestones/tutorial_step.h"
 #include "state/save/game_data_manager.h"
 
 void RegisterStateTypes(engine::TypeRegistry& types) {
@@ -35,4 +36,5 @@ void RegisterStateTypes(engine::TypeRegistry& types) {
     types.Add<LoadingScreen>();
     types.Add<Milestone>();
     types.Add<MilestoneListener>();
+    types.Add<TutorialStep>();
 }

@@ -1,4 +1,7 @@
+#include "cars/jobs/tire_change.h"
 #include "engine/render/mesh_renderer.h"
+#include "pawns/player/player.h"
+#include "pawns/player/player_manager.h"
 #include "support/game_test.h"
 
 namespace {
@@ -7,11 +10,14 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-/// The first minute of the shipped tyre shop, played by following its arrows.
+/// The shipped garages, played from a fresh start by following their arrows.
 class Tutorial : public GameTest {
 protected:
-    Tutorial() {
-        UseShippedGarages();
+    Tutorial() { UseShippedGarages(); }
+
+    /// A new player whose saves put them in that garage (0 is the first).
+    void StartIn(int level) {
+        if (level > 0) WriteFile("gamedata.json", fmt::format(R"({{"player":{{"currentLevelIndex":{}}}}})", level));
         Boot();
     }
 
@@ -24,24 +30,30 @@ protected:
         return paths;
     }
 
+    static engine::Vec3 PlayerPosition() { return PlayerManager::I()->PlayerInstance()->Object().Position(); }
+
     /// Expects the one arrow to be that step's, walks to `place` and stays there.
     void Follow(const std::string& step, const std::string& place, double seconds) {
         EXPECT_THAT(Arrows(), ElementsAre(HasSubstr(step)));
-        Do("walk " + PathOf("Zone1/" + place));
+        Do("walk " + PathOf(place));
         Wait(seconds);
     }
 };
 
 TEST_F(Tutorial, OneArrowAtATimeLeadsToTheFirstPayAndNoneComesBack) {
-    Follow("TakeMoney", "TyreHall/Cash1", 1);
-    Follow("BuildLift", "TyreHall/BuyBay1", 3);
+    StartIn(0);
+    Follow("TakeMoney", "Zone1/TyreHall/Cash1", 1);
+    Follow("BuildLift", "Zone1/TyreHall/BuyBay1", 3);
     EXPECT_THAT(Arrows(), IsEmpty()) << "the car is still on its way";
     Wait(7);
-    Follow("Pointer", "Tutorial/Steps/PullWheel", 2);
-    Follow("BinTyre", "TyreHall/Bin", 1);
-    Follow("TakeTyre", "TyreHall/TyreRack", 1);
-    Follow("FitTyre", "Tutorial/Steps/FitTyre", 10);
-    Follow("TakePay", "TyreHall/Cash1", 3);
+
+    // The worn wheel itself, walked to as a person would, and not some spot beside it.
+    const engine::SceneObject& wheel = engine::FindFirst<ChangableCarTire>()->Object();
+    Follow("PullWheel", wheel.Path(), 1);
+    Follow("BinTyre", "Zone1/TyreHall/Bin", 1);
+    Follow("TakeTyre", "Zone1/TyreHall/TyreRack", 1);
+    Follow("FitTyre", wheel.Path(), 10);
+    Follow("TakePay", "Zone1/TyreHall/Cash1", 3);
     EXPECT_GT(Money(), 0);
     EXPECT_THAT(Arrows(), IsEmpty());
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -15,6 +16,9 @@ public:
     engine::Ref<CarPitStop> GetCarPitStop() const { return carPitStop; }
     bool Active() const { return active; }
     bool Completed() const { return completed; }
+
+    /// Where a player who stands at `from` should go next for this job: none when nothing on the car waits for them.
+    virtual std::optional<engine::Vec3> NextPlace(engine::Vec3 /*from*/) const { return std::nullopt; }
 
     /// Makes it the car's current job.
     void Activate();
@@ -37,6 +41,12 @@ protected:
     template <class Part>
     void ActivateAll(const std::vector<engine::Ref<Part>>& parts) {
         for (const engine::Ref<Part>& part : parts) part->Activate(*this);
+    }
+    /// Where that part is, if there is one.
+    template <class Part>
+    static std::optional<engine::Vec3> PlaceOf(const engine::Ref<Part>& part) {
+        if (!part) return std::nullopt;
+        return part->Object().Position();
     }
     template <class Part>
     static engine::Ref<Part> FirstIncomplete(const std::vector<engine::Ref<Part>>& parts) {

@@ -84,6 +84,10 @@ int GenericResourceInteractSequence::GetResourceLeftAmount(ResourceType type) co
     return carPitStop->GetCurrentStageResourceAmount(type);
 }
 
+std::optional<engine::Vec3> GenericResourceInteractSequence::NextPlace(engine::Vec3) const {
+    return PlaceOf(GetIncompleteInteractable());
+}
+
 void GenericResourceInteractSequence::OnResourceStartConsume(ResourceType type) {
     carPitStop->AddResource(type, 1);
 }

@@ -55,6 +55,8 @@ public:
         return FirstIncomplete(interactables);
     }
     int GetResourceLeftAmount(ResourceType type) const;
+    /// The spot where the next part is handed over.
+    std::optional<engine::Vec3> NextPlace(engine::Vec3 from) const override;
 
     void OnResourceStartConsume(ResourceType type);
     void OnResourceConsumed(ResourceType type);

@@ -44,6 +44,7 @@ PaintSector::PaintSector(float fromRad, float toRad)
 void CarPaintingInteractable::Describe(engine::Type<CarPaintingInteractable>& type) {
     type.Base<CarSequenceInteractable>()
         .Field("sectorAmount", &CarPaintingInteractable::sectorAmount)
+        .Field("guideRadius", &CarPaintingInteractable::guideRadius)
         .Field("lineRenderer", &CarPaintingInteractable::lineRenderer)
         .Field("meshesToPaint", &CarPaintingInteractable::meshesToPaint)
         .Field("targetColor", &CarPaintingInteractable::targetColor)
@@ -54,6 +55,18 @@ void CarPaintingInteractable::Describe(engine::Type<CarPaintingInteractable>& ty
 const PaintSector* CarPaintingInteractable::GetIncompletedSector() const {
     const auto found = std::ranges::find(sectors, false, &PaintSector::completed);
     return found == sectors.end() ? nullptr : &*found;
+}
+
+std::optional<Vec3> CarPaintingInteractable::NextStretch(Vec3 from) const {
+    const Vec3 toPlace = from - Object().Position();
+    const float bearing = std::atan2(toPlace.x, toPlace.z);
+    const auto away = [bearing](const PaintSector& sector) {
+        const float turn = std::remainder(sector.sectorPointMiddleRad - bearing, FullCircle);
+        return sector.completed ? FullCircle : std::abs(turn);
+    };
+    const auto nearest = std::ranges::min_element(sectors, {}, away);
+    if (nearest == sectors.end() || nearest->completed) return std::nullopt;
+    return Object().Position() - engine::Up * RingDrop + nearest->sectorPointMiddleVector * guideRadius;
 }
 
 void CarPaintingInteractable::InteractActivated() {
@@ -139,6 +152,11 @@ engine::Routine CarPaintingInteractable::BlendPaint() {
 
 void CarPaintingSequence::Describe(engine::Type<CarPaintingSequence>& type) {
     type.Base<CarPitStopSequence>().Field("interactables", &CarPaintingSequence::interactables);
+}
+
+std::optional<Vec3> CarPaintingSequence::NextPlace(Vec3 from) const {
+    const engine::Ref<CarPaintingInteractable> part = GetIncompleteInteractable();
+    return part ? part->NextStretch(from) : std::nullopt;
 }
 
 void CarPaintingSequence::OnInteractableComplete(CarSequenceInteractable&) {

@@ -36,6 +36,9 @@ public:
     void SetResourceTaken(bool taken) { resourceTaken = taken; }
     /// The first in ring order. Null when all are painted, and before the activation.
     const PaintSector* GetIncompletedSector() const;
+    /// Over the unpainted stretch nearest to `from`, close enough in to be painted there. Empty when all are painted,
+    /// and before the activation.
+    std::optional<engine::Vec3> NextStretch(engine::Vec3 from) const;
 
 private:
     void OnFrame() override;
@@ -54,6 +57,7 @@ private:
     std::vector<engine::Ref<engine::MeshRenderer>> meshesToPaint;
     engine::Color targetColor{1, 0, 0, 1};
     ResourceType requiredType = ResourceType::Spray;
+    float guideRadius = 7.5f;  ///< From the ring's centre to where `NextStretch` points. Keep it inside the reach.
 
     std::vector<PaintSector> sectors;
     bool resourceTaken = false;
@@ -67,6 +71,7 @@ public:
     static void Describe(engine::Type<CarPaintingSequence>& type);
 
     engine::Ref<CarPaintingInteractable> GetIncompleteInteractable() const { return FirstIncomplete(interactables); }
+    std::optional<engine::Vec3> NextPlace(engine::Vec3 from) const override;
 
 private:
     void OnActivated() override { ActivateAll(interactables); }

@@ -140,6 +140,10 @@ void CarTimeSequence::Describe(engine::Type<CarTimeSequence>& type) {
         .Field("timeInteractables", &CarTimeSequence::timeInteractables);
 }
 
+std::optional<engine::Vec3> CarTimeSequence::NextPlace(engine::Vec3) const {
+    return PlaceOf(GetIncompleteInteractable());
+}
+
 void CarTimeSequence::OnResourceConsumed(ResourceType type) {
     carPitStop->ConfirmResource(type, 1, {this, &CarTimeSequence::Complete});
 }

@@ -68,6 +68,7 @@ public:
     static void Describe(engine::Type<CarTimeSequence>& type);
 
     engine::Ref<CarTimeInteractable> GetIncompleteInteractable() const { return FirstIncomplete(timeInteractables); }
+    std::optional<engine::Vec3> NextPlace(engine::Vec3 from) const override;
     /// A hold has handed out its item.
     void OnResourceConsumed(ResourceType type);
 

@@ -159,6 +159,11 @@ Ref<ChangableCarTire> CarTireChangeSequence::GetTireWithOldPickup() const {
     return found == tires.end() ? nullptr : *found;
 }
 
+std::optional<engine::Vec3> CarTireChangeSequence::NextPlace(engine::Vec3) const {
+    const Ref<ChangableCarTire> worn = GetTireWithOldPickup();
+    return PlaceOf(worn ? worn : GetIncompletedTire());
+}
+
 int CarTireChangeSequence::GetIncompletedTireCount() const {
     return static_cast<int>(std::ranges::count_if(tires, [](const auto& tire) { return !tire->Completed(); }));
 }

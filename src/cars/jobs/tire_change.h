@@ -79,6 +79,9 @@ public:
 
     void OnOldTireCompleted(ResourceType oldTireType);
 
+    /// A wheel with its old tyre still on comes first.
+    std::optional<engine::Vec3> NextPlace(engine::Vec3 from) const override;
+
 private:
     void OnActivated() override;
     void OnCompleted() override;

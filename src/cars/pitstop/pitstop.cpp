@@ -61,6 +61,7 @@ void Pitstop::Describe(engine::Type<Pitstop>& type) {
         .Field("maxVipMoneyPickupAmount", &Pitstop::maxVipMoneyPickupAmount)
         .Field("rewardedPitStop", &Pitstop::rewardedPitStop)
         .Field("onCarSpawned", &Pitstop::onCarSpawned)
+        .Field("onStageCompleted", &Pitstop::onStageCompleted)
         .Field("onOrderCompleted", &Pitstop::onOrderCompleted)
         .Field("onPitstopBroke", &Pitstop::onPitstopBroke)
         .Field("onPitstopFixed", &Pitstop::onPitstopFixed)
@@ -162,6 +163,7 @@ void Pitstop::OnCheckStage() {
 void Pitstop::OnStageCompleted() {
     orderUI->UpdateVisibility(true);
     orderUI->Complete();
+    onStageCompleted.Raise();
 }
 
 void Pitstop::OnOrderCompleted() {

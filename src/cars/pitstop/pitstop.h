@@ -76,6 +76,8 @@ public:
     void UpdateIsFunctional();
 
     engine::Event<CarPitStop&> onCarSpawned;
+    /// As each stage of the car's order is done, the last one included.
+    engine::Event<> onStageCompleted;
     /// When the served car starts to leave.
     engine::Event<> onOrderCompleted;
     engine::Event<> onPitstopBroke;

@@ -1,0 +1,30 @@
+#include "cars/jobs/job_pointer.h"
+
+#include "cars/jobs/car_pit_stop_sequence.h"
+#include "cars/pitstop/car_pit_stop.h"
+#include "cars/pitstop/pitstop.h"
+#include "engine/data/type.h"
+#include "pawns/player/player.h"
+#include "pawns/player/player_manager.h"
+
+void JobPointer::Describe(engine::Type<JobPointer>& type) {
+    type.Field("pitstop", &JobPointer::pitstop).Field("arrow", &JobPointer::arrow);
+}
+
+void JobPointer::OnEnable() {
+    // Hidden until a frame has found the place, or it would flash where it was left.
+    arrow->SetActive(false);
+}
+
+void JobPointer::OnLateFrame() {
+    std::optional<engine::Vec3> place;
+    const engine::Ref<PlayerManager> players = PlayerManager::I();
+    const engine::Ref<Player> player = players ? players->PlayerInstance() : nullptr;
+    const engine::Ref<CarPitStop> car = pitstop->PitStopCar();
+    if (player && car) {
+        if (const engine::Ref<CarPitStopSequence> job = car->CurrentCarSequence())
+            place = job->NextPlace(player->Object().Position());
+    }
+    if (place) Object().SetPosition(*place);
+    if (arrow->IsActiveSelf() != place.has_value()) arrow->SetActive(place.has_value());
+}

@@ -1,0 +1,18 @@
+#pragma once
+#include "engine/scene/component.h"
+
+class Pitstop;
+
+/// Stands where the car in a bay wants the player next (a worn wheel, a spot to hand a part over, the next stretch of
+/// a painting ring) and follows it as it moves. Its arrow shows only while there is such a place.
+class JobPointer : public engine::Component {
+public:
+    static void Describe(engine::Type<JobPointer>& type);
+
+private:
+    void OnEnable() override;
+    void OnLateFrame() override;
+
+    engine::Ref<Pitstop> pitstop;
+    engine::Ref<engine::SceneObject> arrow;
+};
