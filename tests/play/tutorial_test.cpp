@@ -10,6 +10,9 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
+/// Longest that a new player may stand in a garage before something shows what to do.
+constexpr double FirstArrowSeconds = 20;
+
 /// The shipped garages, played from a fresh start by following their arrows.
 class Tutorial : public GameTest {
 protected:
@@ -38,6 +41,12 @@ protected:
         Do("walk " + PathOf(place));
         Wait(seconds);
     }
+    static bool Showing(const std::string& step) {
+        const std::vector<std::string> arrows = Arrows();
+        return arrows.size() == 1 && arrows.front().find(step) != std::string::npos;
+    }
+    /// Walks to the step's own arrow, which may move.
+    void FollowArrow(const std::string& step, double seconds) { Follow(step, "Zone1/Tutorial/Steps/" + step, seconds); }
 };
 
 TEST_F(Tutorial, OneArrowAtATimeLeadsToTheFirstPayAndNoneComesBack) {
@@ -59,6 +68,56 @@ TEST_F(Tutorial, OneArrowAtATimeLeadsToTheFirstPayAndNoneComesBack) {
 
     QuitAndBoot();
     Wait(10);
+    EXPECT_THAT(Arrows(), IsEmpty());
+}
+
+class NewPlayer : public Tutorial, public testing::WithParamInterface<int> {};
+
+TEST_P(NewPlayer, IsShownAnArrowFromTheStartOfTheGarage) {
+    StartIn(GetParam());
+    EXPECT_THAT(Arrows(), ElementsAre(HasSubstr("TakeMoney")));
+    Wait(FirstArrowSeconds);
+    EXPECT_THAT(Arrows(), ElementsAre(HasSubstr("TakeMoney"))) << "it went before the money was taken";
+}
+
+INSTANTIATE_TEST_SUITE_P(EachGarage, NewPlayer, testing::Values(0, 1, 2));
+
+TEST_F(Tutorial, TheRingArrowRunsAheadOfThePainterUntilTheCarIsPainted) {
+    StartIn(1);
+    Follow("TakeMoney", "Zone1/Studio/Cash1", 1);
+    Follow("BuildBooth", "Zone1/Studio/BuyBooth1", 11);
+    Follow("TakeSpray", "Zone1/Studio/SprayRack", 1);
+
+    // One stretch of the ring at a time: wherever the player stands, the arrow has moved on to one still to paint.
+    // A walk stops a little short of where it was sent, so a stretch may take two.
+    constexpr int MostWalks = 2 * 16;
+    int walks = 0;
+    engine::Vec3 last = PlayerPosition();
+    for (; walks < MostWalks && Showing("PaintCar"); ++walks) {
+        const engine::Vec3 arrow = Object("Zone1/Tutorial/Steps/PaintCar").Position();
+        EXPECT_GT(engine::Distance(arrow, last), 1) << "the arrow stayed where the player stood";
+        FollowArrow("PaintCar", 0);
+        last = PlayerPosition();
+    }
+    EXPECT_LT(walks, MostWalks) << "the car was not painted by following the arrow";
+    Wait(8);
+    Follow("TakePay", "Zone1/Studio/Cash1", 3);
+    EXPECT_GT(Money(), 0);
+    EXPECT_THAT(Arrows(), IsEmpty());
+}
+
+TEST_F(Tutorial, TheFirstTuneIsShownBenchSideByBenchSide) {
+    StartIn(2);
+    Follow("TakeMoney", "Zone1/BodyShop/Cash1", 1);
+    Follow("BuildLift", "Zone1/BodyShop/BuyLift1", 11);
+    FollowArrow("TakeOldPart", 2);
+    FollowArrow("ToTable", 3);
+    FollowArrow("FromTable", 1);
+    FollowArrow("ToPainter", 3);
+    FollowArrow("FromPainter", 1);
+    FollowArrow("FitPart", 10);
+    Follow("TakePay", "Zone1/BodyShop/Cash1", 3);
+    EXPECT_GT(Money(), 0);
     EXPECT_THAT(Arrows(), IsEmpty());
 }
 
