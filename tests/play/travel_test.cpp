@@ -80,13 +80,17 @@ TEST_F(GarageScreen, ALockedGarageIsRoofedOverAndAnOpenOneCanBeVisited) {
         return Part(Carousel + "Scroll/Cards/" + card).GetComponent<engine::Image>()->Texture();
     };
     const auto live = pictureOf("TyreShop");
+    EXPECT_FALSE(Shown(Carousel + "Previous") || Shown(Carousel + "Locked"));
 
     Tap(Carousel + "Next");
     EXPECT_TRUE(Shown(Carousel + "Scroll/Cards/PaintAndWash/Roof"));
     EXPECT_FALSE(Shown(Carousel + "Actions/Go") || Shown(Carousel + "Actions/Collect"));
+    EXPECT_EQ(TextOf(Carousel + "Locked"), "Finish Tyre shop to open it");
+    EXPECT_TRUE(Shown(Carousel + "Previous") && Shown(Carousel + "Next"));
 
     Tap(Carousel + "Next");
     EXPECT_TRUE(pictureOf("TuningYard") == live && pictureOf("TyreShop") != live);
+    EXPECT_FALSE(Shown(Carousel + "Next") || Shown(Carousel + "Locked"));
     EXPECT_EQ(engine::FindAll<UI::SelectGarage::TinyLevel>().size(), 1u);
     Tap(Carousel + "Actions/Go");
     Do("ready");

@@ -73,6 +73,9 @@ void GarageSelectTextureRenderer::Describe(engine::Type<GarageSelectTextureRende
         .Field("goToGarage", &Self::goToGarage)
         .Field("collectIdleButton", &Self::collectIdleButton)
         .Field("collectIdleButtonAmount", &Self::collectIdleButtonAmount)
+        .Field("previousButton", &Self::previousButton)
+        .Field("nextButton", &Self::nextButton)
+        .Field("lockedNote", &Self::lockedNote)
         .Field("rotation", &Self::rotation)
         .Field("localPosition", &Self::localPosition)
         .State("levelIndex", &Self::levelIndex)
@@ -160,6 +163,7 @@ void GarageSelectTextureRenderer::Activate(int centeredPanel, int /*selectedPane
     title->SetText(fmt::format("{}. {}", levelIndex + 1, levels.at(levelIndex).name));
     ShowPictures();
     ShowFeatures();
+    ShowWayAround();
 
     const bool unlocked = Profile().IsLevelUnlocked(levelIndex);
     goToGarage->Object().SetActive(unlocked);
@@ -186,6 +190,16 @@ void GarageSelectTextureRenderer::ShowFeatures() const {
         const auto icon = engine::Instantiate(*featureIconTemplate, {.parent = iconHolder->Object()});
         icon->GetComponent<engine::Image>()->SetSprite(feature);
     }
+}
+
+void GarageSelectTextureRenderer::ShowWayAround() const {
+    if (previousButton) previousButton->SetActive(levelIndex > 0);
+    if (nextButton) nextButton->SetActive(levelIndex < std::ssize(levels) - 1);
+    if (!lockedNote) return;
+    // A garage opens through the gate at the end of the one before it.
+    const bool shut = !Profile().IsLevelUnlocked(levelIndex) && levelIndex > 0;
+    lockedNote->Object().SetActive(shut);
+    if (shut) lockedNote->SetText(fmt::format("Finish {} to open it", levels[levelIndex - 1].name));
 }
 
 void GarageSelectTextureRenderer::IdleButtonAvailability() {

@@ -56,6 +56,7 @@ private:
     void AddGarage(int index);
     void ShowPictures() const;
     void ShowFeatures() const;
+    void ShowWayAround() const;
     int TotalIdleMoney() const;
     void RestoreCollectButton() const;
     void ShrinkCollectButton() const;
@@ -73,8 +74,11 @@ private:
     engine::Ref<engine::Button> goToGarage;
     engine::Ref<Elements::WatchAdButtonTicket> collectIdleButton;
     engine::Ref<engine::Text> collectIdleButtonAmount;
-    engine::Vec3 rotation{-20, 45, -20};  ///< Of each miniature in the rig,
-    engine::Vec3 localPosition{0, 0, 8};  ///< as is this.
+    engine::Ref<engine::SceneObject> previousButton;  ///< Hidden on the first garage,
+    engine::Ref<engine::SceneObject> nextButton;      ///< and this on the last.
+    engine::Ref<engine::Text> lockedNote;             ///< Says how the garage in the middle opens, while it is shut.
+    engine::Vec3 rotation{-20, 45, -20};              ///< Of each miniature in the rig,
+    engine::Vec3 localPosition{0, 0, 8};              ///< as is this.
 
     PreviewTexture rig;  ///< Kept from one opening to the next.
     int levelIndex = 0;  ///< Of the garage in the middle.
