@@ -8,6 +8,7 @@
 #include "support/world_test.h"
 #include "ui/camera/camera_focus_transition_listener.h"
 #include "ui/camera/camera_manager.h"
+#include "ui/screens/game_ui.h"
 #include "world/construction/compass.h"
 #include "world/construction/constructions_settings.h"
 #include "world/resources/resource_requirement_ui.h"
@@ -201,6 +202,32 @@ TEST_F(Constructions, TheCompassFliesToTheNearestMarkerAfterTheTutorial) {
     EXPECT_EQ(listeners[0]->Settings().target.Get(), &Object("Next/Marker"));
     EXPECT_NEAR(listeners[0]->Settings().customBlend.Value().to.time, 2, 0.01);
     EXPECT_EQ(AnalyticsEvents("compass_button_pressed").size(), 2);
+}
+
+TEST_F(Constructions, TheCompassShowsOnlyOverTheHeadsUpDisplay) {
+    SetShop(R"("price": 50)");
+    Boot();
+    Profile().startTutorialDone = true;
+    Get<Construction>("Next").Unlock();
+    QuitAndBoot();
+    const auto corner = [&] { return Object("Garage/GameUI/Compass/Corner").IsActive(); };
+    ASSERT_TRUE(corner() && Object("Garage/GameUI/Compass/Corner/Button").IsActive());
+
+    Do("tap " + PathOf("Garage/GameUI/Gameplay/Menu/Settings"));
+    EXPECT_FALSE(corner());
+    Do("tap " + PathOf("Garage/GameUI/Settings/Card/Body/Actions/Continue"));
+    EXPECT_TRUE(corner());
+    Wait(0.5);
+
+    PutPlayer({40, 0, -100});
+    Do("tap " + PathOf("Garage/GameUI/Compass/Corner/Button"));
+    Wait(0.5);
+    EXPECT_FALSE(corner());
+    Wait(4);
+    EXPECT_TRUE(corner());
+    // After a cutscene, a pop-up still hides it.
+    GameUI::I()->OpenScreen(GameScreenType::PopUp);
+    EXPECT_FALSE(corner());
 }
 
 class RequirementDisplay : public WorldTest {

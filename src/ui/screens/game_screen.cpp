@@ -58,17 +58,3 @@ engine::Routine GameScreen::Fade(bool open) {
     toggling = false;
     if (!open) Object().SetActive(false);
 }
-
-void CutsceneScreen::Describe(engine::Type<CutsceneScreen>& description) {
-    description.Base<GameScreen>().Field("compass", &CutsceneScreen::compass);
-}
-
-void CutsceneScreen::Open() {
-    GameScreen::Open();
-    if (compass) compass->SetActive(false);
-}
-
-void CutsceneScreen::Close() {
-    if (compass && Opened()) compass->SetActive(true);
-    GameScreen::Close();
-}

@@ -47,13 +47,4 @@ private:
 class PauseScreen final : public GameScreen {};
 
 /// Stands in for the heads-up display while the camera is away.
-class CutsceneScreen final : public GameScreen {
-public:
-    static void Describe(engine::Type<CutsceneScreen>& description);
-
-    void Open() override;
-    void Close() override;
-
-private:
-    engine::Ref<engine::SceneObject> compass;  ///< Hidden meanwhile: it belongs to no screen, so nothing else would.
-};
+class CutsceneScreen final : public GameScreen {};

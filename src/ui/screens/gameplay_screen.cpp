@@ -33,6 +33,7 @@ void GameplayScreen::Describe(engine::Type<GameplayScreen>& type) {
         .Field("exitVehicleButton", &GameplayScreen::exitVehicleButton)
         .Field("starterPackButton", &GameplayScreen::starterPackButton)
         .Field("noAdsButton", &GameplayScreen::noAdsButton)
+        .Field("compass", &GameplayScreen::compass)
         .Action("ExitVehicleButton", &GameplayScreen::ExitVehicleButton)
         .Action("OpenPauseScreen", &GameplayScreen::OpenPauseScreen)
         .Action("OpenSettingsScreen", &GameplayScreen::OpenSettingsScreen)
@@ -55,7 +56,14 @@ void GameplayScreen::Initialize() {
 void GameplayScreen::Open() {
     GameScreen::Open();
     levelSelectPanel->ToggleButton(CanShowLevelButton());
+    // The garage screen keeps it hidden for as long as it is open.
+    if (compass) compass->SetActive(!levelSelectPanel->Object().IsActiveSelf());
     if (adBreakPopUp->Ready()) TriggerAdBreak();
+}
+
+void GameplayScreen::Close() {
+    if (compass) compass->SetActive(false);
+    GameScreen::Close();
 }
 
 bool GameplayScreen::CanShowLevelButton() const {

@@ -20,6 +20,7 @@ public:
 
     void Initialize() override;
     void Open() override;
+    void Close() override;
 
     engine::Ref<::Joystick> Joystick() const { return joystick; }
     engine::Ref<CurrencyCounter> MoneyCounter() const { return moneyCounter; }
@@ -57,4 +58,7 @@ private:
     engine::Ref<engine::SceneObject> exitVehicleButton;
     engine::Ref<engine::SceneObject> starterPackButton;
     engine::Ref<NoAdsButton> noAdsButton;
+    /// The compass's corner. It belongs to no screen, so that its search outlasts the cutscene that it starts, but it
+    /// is shown only with this one: over a pop-up or a cutscene it would point the way through the dimmed screen.
+    engine::Ref<engine::SceneObject> compass;
 };
