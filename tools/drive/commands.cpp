@@ -5,6 +5,9 @@
 #include "drive/play/autoplayer.h"
 #include "drive/play/monkey.h"
 #include "drive/play/walker.h"
+#include "engine/audio/audio.h"
+#include "engine/audio/loudness.h"
+#include "engine/audio/wave_file.h"
 #include "engine/data/codec.h"
 #include "engine/widgets/inspection.h"
 
@@ -95,6 +98,34 @@ Json Autoplay(Driver& driver, Arguments words) {
     return Json::Object{{"finished", finished}, {"seconds", seconds}, {"longestWait", longestWait}};
 }
 
+/// To a hundredth; null for a figure that silence does not have.
+Json Figure(std::optional<double> value) {
+    return value ? Json(std::round(*value * 100) / 100) : Json(nullptr);
+}
+
+Json Record(Driver& driver, Arguments words) {
+    const double seconds = Duration(words[0]);
+    const bool playing = words.size() > 2;
+    if (playing && words[2] != "play") throw DriveError("the third word can only be \"play\"");
+    if (playing) driver.Ready();
+
+    engine::Audio::StartRecording();
+    try {
+        if (playing) {
+            Autoplayer(driver).Play(seconds, true);
+        } else {
+            driver.Wait(seconds);
+        }
+    } catch (...) {
+        engine::Audio::StopRecording();
+        throw;
+    }
+    const std::vector<float> samples = engine::Audio::StopRecording();
+    engine::WriteWave(samples, words[1]);
+    return Json::Object{{"lufs", Figure(engine::IntegratedLoudness(samples))},
+                        {"truePeak", Figure(engine::TruePeak(samples))}};
+}
+
 struct Command {
     /// `run` gives the members that the reply adds, if it adds any.
     template <class Run>
@@ -137,6 +168,7 @@ const std::vector<Command>& Commands() {
         {"get PATH TYPE", [](Driver& driver, Arguments words) { return Get(driver.Object(words[0]), words[1]); }},
         {"shot FILE", [](Driver& driver, Arguments words) { return Shot(driver, words[0]); }},
         {"autoplay S [on]", Autoplay},
+        {"record S FILE [play]", Record},
         {"monkey S",
          [](Driver& driver, Arguments words) { Monkey(driver, engine::Random::Shared()()).Play(Duration(words[0])); }},
         {"stats", [](Driver& driver, Arguments) { return driver.Stats(); }},

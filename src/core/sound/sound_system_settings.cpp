@@ -2,6 +2,7 @@
 
 #include "core/sound/mixer_dynamics_data.h"
 #include "core/sound/sound_system_tools.h"
+#include "engine/audio/audio.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/decibels.h"
 #include "engine/data/type.h"
@@ -26,6 +27,10 @@ void SoundSystemSettings::CheckWiring(std::vector<std::string>& problems) const 
     if (cutsceneData.size() != 2) problems.emplace_back("cutsceneData needs a fade for entering and one for leaving");
     if (volumeRamp.Evaluate(0) > 0) problems.emplace_back("volumeRamp must start at 0, or muting is not silent");
     if (volumeRamp.Evaluate(1) <= 0) problems.emplace_back("volumeRamp must rise, or nothing is heard");
+}
+
+void SoundSystemSettings::OnCreate() {
+    if (mixer) engine::Audio::SetMaster(mixer->Master());
 }
 
 void SoundSystemSettings::Initialize(const SoundVolumes& volumes) {

@@ -19,7 +19,7 @@ struct SoundVolumes {
     bool soundMuted = false;
 };
 
-/// Sets the mixer's two volumes, and runs the mixer fades of screens and cutscenes, one at a time.
+/// Sets the mixer's master and its two volumes, and runs the mixer fades of screens and cutscenes, one at a time.
 class SoundSystemSettings : public engine::Component {
 public:
     static void Describe(engine::Type<SoundSystemSettings>& type);
@@ -38,6 +38,8 @@ public:
     void CustScene(bool start);
 
 private:
+    /// The mixer's master takes effect as soon as the service is there, before the first sound.
+    void OnCreate() override;
     void ResetAndStartFilterRoutine(engine::Asset<MixerDynamicsData> fade);
     void CheckWiring(std::vector<std::string>& problems) const;
 

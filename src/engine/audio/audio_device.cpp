@@ -146,18 +146,11 @@ private:
 
 }  // namespace
 
-std::unique_ptr<AudioDevice> AudioDevice::OpenSpeakers() {
-    return OpenAlDevice::Open(alcOpenDevice(nullptr), nullptr);
-}
-
 std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback() {
-    constexpr ALCint format[] = {ALC_FORMAT_CHANNELS_SOFT,
-                                 ALC_STEREO_SOFT,
-                                 ALC_FORMAT_TYPE_SOFT,
-                                 ALC_FLOAT_SOFT,
-                                 ALC_FREQUENCY,
-                                 audioSampleRate,
-                                 0};
+    constexpr ALCint format[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
+                                 ALC_FREQUENCY, audioSampleRate,
+                                 // The master has a limiter of its own, which must be the only one.
+                                 ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE, 0};
     return OpenAlDevice::Open(alcLoopbackOpenDeviceSOFT(nullptr), format);
 }
 

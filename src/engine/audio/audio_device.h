@@ -22,11 +22,10 @@ struct Voice {
     float lowPass = openLowPass;
 };
 
-/// Mixes voices, to the speakers or to memory.
+/// Mixes voices to memory, for the speakers, a recording or a look at the output.
 class AudioDevice {
 public:
-    /// Both give null when there is no such device.
-    static std::unique_ptr<AudioDevice> OpenSpeakers();
+    /// Null when the library cannot.
     static std::unique_ptr<AudioDevice> OpenLoopback();
 
     virtual ~AudioDevice() = default;
@@ -40,7 +39,7 @@ public:
     /// Frees what has fallen silent. Once a frame.
     virtual void Sweep() = 0;
 
-    /// Loopback only: mixes the next samples, as interleaved stereo.
+    /// Mixes the next samples, as interleaved stereo, at full scale and beyond: nothing is limited here.
     virtual void Mix(std::span<float> stereo) = 0;
 };
 

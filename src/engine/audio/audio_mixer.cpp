@@ -29,8 +29,12 @@ float* AudioMixerGroup::Parameter(std::string_view name) const {
     return name == lowPassParameter ? &lowPass : nullptr;
 }
 
+void MasterBus::Describe(Type<MasterBus>& type) {
+    type.Field("volume", &MasterBus::volume).Field("ceiling", &MasterBus::ceiling);
+}
+
 void AudioMixer::Describe(Type<AudioMixer>& type) {
-    type.Field("groups", &AudioMixer::groups);
+    type.Field("groups", &AudioMixer::groups).Field("master", &AudioMixer::master);
 }
 
 float AudioMixer::GetFloat(std::string_view name) const {

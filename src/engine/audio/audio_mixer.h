@@ -35,6 +35,15 @@ private:
     mutable float lowPass = openLowPass;  ///< Hertz.
 };
 
+/// What every group plays through last, on the way to the speakers: a volume, then a limiter that holds the wave
+/// under a ceiling.
+struct MasterBus {
+    static void Describe(Type<MasterBus>& type);
+
+    float volume = 0;    ///< Decibels.
+    float ceiling = -1;  ///< Decibels of full scale, the wave between the samples included.
+};
+
 /// The groups' volumes (in decibels) and low-passes (in hertz) under the names that the groups expose.
 class AudioMixer {
 public:
@@ -44,10 +53,13 @@ public:
     float GetFloat(std::string_view name) const;
     void SetFloat(std::string_view name, float value) const;
 
+    const MasterBus& Master() const { return master; }
+
 private:
     float* Parameter(std::string_view name) const;
 
     std::vector<Asset<AudioMixerGroup>> groups;
+    MasterBus master;
 };
 
 }  // namespace engine

@@ -1,0 +1,73 @@
+#include "engine/audio/limiter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/decibels.h"
+#include "engine/audio/score.h"
+
+namespace engine {
+namespace {
+
+constexpr int window = static_cast<int>(Limiter::lookAhead * audioSampleRate);  ///< Frames.
+
+/// Decibels kept under the ceiling for the swing that the moving gain itself adds between samples.
+constexpr float safety = 0.2f;
+
+const float releaseStep = 1 - std::exp(-1 / (Limiter::release * audioSampleRate));
+
+}  // namespace
+
+Limiter::Limiter(float ceiling)
+    : delayed(static_cast<size_t>(Latency()) * audioChannels), lows(window + 1), recent(window, 1), recentSum(window) {
+    SetCeiling(ceiling);
+}
+
+void Limiter::SetCeiling(float decibels) {
+    ceilingGain = DecibelsToGain(decibels - safety);
+}
+
+int Limiter::Latency() {
+    return InterSamplePeaks::delay + window;
+}
+
+void Limiter::Process(std::span<float> stereo, float gain) {
+    for (size_t i = 0; i + 1 < stereo.size(); i += audioChannels) {
+        const float left = stereo[i] * gain, right = stereo[i + 1] * gain;
+        const float peak = std::max(detectors[0].Push(left), detectors[1].Push(right));
+        const float smoothed = Smooth(GainFor(peak));
+
+        // The detector is late by its delay, so the audio waits that long more than the look-ahead.
+        const size_t slot = static_cast<size_t>(taken % Latency()) * audioChannels;
+        stereo[i] = delayed[slot] * smoothed;
+        stereo[i + 1] = delayed[slot + 1] * smoothed;
+        delayed[slot] = left;
+        delayed[slot + 1] = right;
+        ++taken;
+    }
+}
+
+float Limiter::GainFor(float peak) const {
+    return peak > ceilingGain ? ceilingGain / peak : 1;
+}
+
+float Limiter::Smooth(float wanted) {
+    // The minimum over one frame more than the window, so that a sample's gain also covers the wave on its two sides.
+    const auto at = [this](size_t index) -> std::pair<long, float>& { return lows[(lowsFirst + index) % lows.size()]; };
+    while (lowsCount > 0 && at(lowsCount - 1).second >= wanted) --lowsCount;
+    at(lowsCount++) = {taken, wanted};
+    if (at(0).first <= taken - (window + 1)) {
+        lowsFirst = (lowsFirst + 1) % lows.size();
+        --lowsCount;
+    }
+    const float lowest = at(0).second;
+
+    // Letting up only by a share of the way keeps the gain below every minimum that it follows.
+    released = lowest < released ? lowest : released + releaseStep * (lowest - released);
+    const size_t slot = static_cast<size_t>(taken % window);
+    recentSum += released - recent[slot];
+    recent[slot] = released;
+    return static_cast<float>(recentSum / window);
+}
+
+}  // namespace engine

@@ -1,0 +1,113 @@
+#include "engine/audio/loudness.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include <gmock/gmock.h>
+
+#include "engine/audio/limiter.h"
+#include "engine/audio/score.h"
+
+namespace engine {
+namespace {
+
+/// The same sine on both channels.
+std::vector<float> Sine(double hertz, double amplitude, double seconds, double phase = 0) {
+    std::vector<float> stereo;
+    for (int i = 0; i < static_cast<int>(seconds * audioSampleRate); ++i) {
+        const auto sample =
+            static_cast<float>(amplitude * std::sin(2 * std::numbers::pi * hertz * i / audioSampleRate + phase));
+        stereo.insert(stereo.end(), {sample, sample});
+    }
+    return stereo;
+}
+
+std::vector<float> Join(std::initializer_list<std::vector<float>> pieces) {
+    std::vector<float> joined;
+    for (const auto& piece : pieces) joined.insert(joined.end(), piece.begin(), piece.end());
+    return joined;
+}
+
+float SamplePeak(std::span<const float> stereo) {
+    float peak = 0;
+    for (float sample : stereo) peak = std::max(peak, std::abs(sample));
+    return peak;
+}
+
+TEST(Loudness, AToneReadsItsLevelAndTheQuietAndSilentPartsAreLeftOut) {
+    constexpr double tolerance = 0.05;
+    const auto tone = Sine(997, 0.1, 5);
+    EXPECT_NEAR(*IntegratedLoudness(tone), -20, tolerance);
+
+    // Five seconds of the tone, then five of something quieter. Once the quiet part is gated out, only the blocks that
+    // straddle the change pull the reading down.
+    const struct {
+        double amplitude, lufs;
+    } afterwards[] = {{0, -20.13}, {0.003, -20.13}, {0.05, -22.04}};
+    for (const auto [amplitude, lufs] : afterwards) {
+        EXPECT_NEAR(*IntegratedLoudness(Join({tone, Sine(997, amplitude, 5)})), lufs, tolerance) << amplitude;
+    }
+
+    EXPECT_LT(*IntegratedLoudness(Sine(40, 0.1, 5)), -21) << "the ear hears little of the lowest notes";
+    EXPECT_GT(*IntegratedLoudness(Sine(4000, 0.1, 5)), -17) << "and more of the treble";
+    EXPECT_FALSE(IntegratedLoudness(Sine(997, 0, 5)));
+    EXPECT_FALSE(IntegratedLoudness(Sine(997, 0.1, 0.3))) << "shorter than one block";
+}
+
+TEST(Loudness, TheTruePeakIsTheWaveBetweenTheSamples) {
+    // A quarter of the sampling rate, set off by an eighth of a turn, has every sample at 0.707 of the top.
+    const auto between = Sine(audioSampleRate / 4.0, 1, 1, std::numbers::pi / 4);
+    EXPECT_NEAR(20 * std::log10(SamplePeak(between)), -3.01, 0.01);
+    EXPECT_NEAR(*TruePeak(between), 0, 0.2);
+
+    EXPECT_NEAR(*TruePeak(Sine(1000, 0.5, 1)), -6.02, 0.05);
+    EXPECT_FALSE(TruePeak(Sine(1000, 0, 1)));
+}
+
+class Limiting : public testing::Test {
+protected:
+    static constexpr float ceiling = -1;
+
+    /// In blocks of awkward sizes, as a sound card asks for them.
+    static std::vector<float> Limit(std::vector<float> stereo, float gain = 1) {
+        Limiter limiter(ceiling);
+        for (size_t at = 0, block = 2 * 331; at < stereo.size(); at += block)
+            limiter.Process(std::span(stereo).subspan(at, std::min(block, stereo.size() - at)), gain);
+        return stereo;
+    }
+
+    /// Samples of one channel from `seconds` into the input, as the limiter puts them out.
+    static std::span<const float> Heard(const std::vector<float>& output, double from, double to) {
+        const auto frame = [](double seconds) {
+            return static_cast<size_t>(seconds * audioSampleRate + Limiter::Latency()) * audioChannels;
+        };
+        return std::span(output).subspan(frame(from), frame(to) - frame(from));
+    }
+};
+
+TEST_F(Limiting, BelowTheCeilingOnlyTheMasterGainChangesTheSound) {
+    const auto quiet = Sine(440, 0.3, 1);
+    for (const float gain : {1.0f, 2.0f}) {
+        const auto output = Limit(quiet, gain);
+        for (size_t i = 0; i + Limiter::Latency() * audioChannels < quiet.size(); i += 97)
+            ASSERT_FLOAT_EQ(output[i + Limiter::Latency() * audioChannels], quiet[i] * gain) << i;
+    }
+}
+
+TEST_F(Limiting, ABurstStaysUnderTheCeilingAndTheMusicComesBackAfterIt) {
+    // A steady tone, then fifty sounds at once: 24 dB over full scale for a tenth of a second.
+    const auto input = Join({Sine(220, 0.4, 1), Sine(3000, 16, 0.1), Sine(220, 0.4, 1.5)});
+    const auto output = Limit(input, 1);
+    EXPECT_LE(*TruePeak(output), ceiling);
+    EXPECT_NEAR(SamplePeak(Heard(output, 0, 0.99)), 0.4, 0.001) << "untouched before the burst";
+    EXPECT_LT(SamplePeak(Heard(output, 1.1, 1.12)), 0.2) << "held down just after it";
+    EXPECT_NEAR(SamplePeak(Heard(output, 2, 2.5)), 0.4, 0.01) << "back up within a second";
+
+    // The master gain is taken before the limit, so turning up cannot push a peak through.
+    EXPECT_LE(*TruePeak(Limit(Sine(5000, 0.9, 1, 0.3), 4)), ceiling);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,67 @@
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+#include "core/sound/sound_system.h"
+#include "pawns/pawn.h"
+#include "support/world_test.h"
+
+namespace {
+
+using engine::Json;
+
+constexpr double fullScale = 1;
+
+/// The shipped game as a player hears it, through the driver's recordings.
+class Mix : public WorldTest {
+protected:
+    Mix() {
+        UseShippedGarages();
+        Boot();
+    }
+
+    std::string Wave() const { return (folder / "mix.wav").string(); }
+
+    /// The samples of the last recording, read back from its file.
+    std::vector<float> Recorded() const {
+        std::ifstream file(Wave(), std::ios::binary);
+        const std::vector<char> bytes{std::istreambuf_iterator<char>(file), {}};
+        for (size_t at = 12; at + 8 <= bytes.size();) {
+            std::uint32_t size = 0;
+            std::memcpy(&size, &bytes[at + 4], sizeof size);
+            if (std::string_view(&bytes[at], 4) == "data") {
+                std::vector<float> samples(size / sizeof(float));
+                std::memcpy(samples.data(), &bytes[at + 8], size);
+                return samples;
+            }
+            at += 8 + size;
+        }
+        ADD_FAILURE() << "the recording has no samples";
+        return {};
+    }
+};
+
+TEST_F(Mix, GarageOneInPlayIsAsLoudAsPhonesPlayAndKeepsOffFullScale) {
+    const Json mix = Do("record 60 " + Wave() + " play");
+    EXPECT_NEAR(mix["lufs"].AsNumber(), -16, 1);
+    EXPECT_LE(mix["truePeak"].AsNumber(), -1);
+    EXPECT_GE(Recorded().size(), 60u * 44100 * 2);
+}
+
+TEST_F(Mix, FiftySoundsInOneFrameStayUnderFullScale) {
+    const std::pair<const char*, std::function<void()>> bursts[] = {
+        {"flat", [] { SoundSystem::Instance()->UpgradeComplete(UpgradeSoundType::Construction); }},
+        {"at the player", [] { SoundSystem::Instance()->ItemPickUp(ThePlayer().Object().Position()); }},
+    };
+    for (const auto& [name, play] : bursts) {
+        SCOPED_TRACE(name);
+        for (int i = 0; i < 50; ++i) play();
+        const Json burst = Do("record 1 " + Wave());
+        EXPECT_LE(burst["truePeak"].AsNumber(), -1);
+        const std::vector<float> samples = Recorded();
+        EXPECT_EQ(std::ranges::count_if(samples, [](float sample) { return std::abs(sample) > fullScale; }), 0);
+        Wait(2);
+    }
+}
+
+}  // namespace
