@@ -2,6 +2,7 @@
 
 #define AL_ALEXT_PROTOTYPES
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <map>
@@ -73,15 +74,17 @@ public:
         Select();
         alSourcef(known->second.source, AL_GAIN, 0);
         known->second.silencedAt = Clock::now();
+        known->second.mixesWhenSilenced = mixes;
     }
 
     void Sweep() override {
         Select();
-        std::erase_if(channels, [](auto& entry) {
+        std::erase_if(channels, [this](auto& entry) {
             const Channel& channel = entry.second;
             ALint state = AL_STOPPED;
             alGetSourcei(channel.source, AL_SOURCE_STATE, &state);
-            const bool faded = channel.silencedAt && Clock::now() > *channel.silencedAt + fadeOutTime;
+            const bool faded = channel.silencedAt && Clock::now() > *channel.silencedAt + fadeOutTime &&
+                               mixes > channel.mixesWhenSilenced;
             const bool ended = state == AL_STOPPED && !channel.wanted;
             if (faded || ended) alDeleteSources(1, &channel.source);
             return faded || ended;
@@ -91,6 +94,7 @@ public:
 
     void Mix(std::span<float> stereo) override {
         alcRenderSamplesSOFT(device, stereo.data(), static_cast<ALCsizei>(stereo.size() / audioChannels));
+        ++mixes;
     }
 
 private:
@@ -100,6 +104,9 @@ private:
         /// forgetting it then would start it again.
         bool wanted = true;
         std::optional<Clock::time_point> silencedAt;
+        /// A recording mixes only once a frame, which may come long after the fade time, so the ramp down must have
+        /// been mixed too before the source goes.
+        std::uint64_t mixesWhenSilenced = 0;
     };
 
     void Select() const {
@@ -139,7 +146,8 @@ private:
 
     ALCcontext* context;
     ALCdevice* device;
-    ALuint lowPass = 0;  ///< A source takes a copy, so one serves all.
+    ALuint lowPass = 0;                    ///< A source takes a copy, so one serves all.
+    std::atomic<std::uint64_t> mixes = 0;  ///< The sound card's thread counts them.
     std::map<std::uint64_t, Channel> channels;
     std::map<std::shared_ptr<const Recording>, ALuint> buffers;
 };
