@@ -24,6 +24,24 @@ protected:
     static int Carried(const Pawn& pawn, ResourceType type) { return pawn.Inventory()->GetResourceAmountByType(type); }
 };
 
+TEST_F(Jobs, APlayerAnywhereOnAWheelsRingIsServedWhicheverWayItFaces) {
+    // The ring lies out from the car's flank. A player may stop on any edge of it, facing away.
+    for (const auto& [out, across] :
+         {std::pair{1.7f, 0.f}, std::pair{0.f, 1.7f}, std::pair{0.f, -1.7f}, std::pair{-0.8f, 0.f}}) {
+        SCOPED_TRACE(fmt::format("{} {}", out, across));
+        BootWithOrder("tyres_2");
+        const auto& wheel = Part<ChangableCarTire>("FrontRight");
+        const engine::SceneObject& spot = *wheel.Object().Find("Spot");
+        const engine::Vec3 ring = spot.Find("Mark")->Position();
+        const engine::Vec3 outwards = engine::Normalized(ring - spot.Position()) * engine::Vec3{1, 0, 1};
+        const engine::Vec3 offset = outwards * out + engine::Cross(outwards, engine::Up) * across;
+        PutPlayer(ring * engine::Vec3{1, 0, 1} + offset);
+        ThePlayer().Object().LookAt(ThePlayer().Object().Position() + offset);
+        Wait(2);
+        EXPECT_FALSE(wheel.CanTakeOldTire());
+    }
+}
+
 TEST_F(Jobs, ABrokenOffRemovalKeepsItsProgressForThreeSeconds) {
     BootWithOrder("tyres_2");
     Pawn& worker = MakeWorker();
