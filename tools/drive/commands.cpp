@@ -1,4 +1,5 @@
 #include <charconv>
+#include <set>
 #include <sstream>
 
 #include "drive/driver.h"
@@ -82,20 +83,36 @@ Json Shot(Driver& driver, const std::string& file) {
     return Json::Object{{"drawCalls", drawCalls}, {"triangles", triangles}};
 }
 
-Json Walk(Driver& driver, const std::string& path) {
+/// The words after a command's arguments, each of which may come once, in any order.
+struct Options {
+    Options(Arguments words, std::initializer_list<std::string_view> known) {
+        for (const std::string& word : words) {
+            if (std::ranges::find(known, word) == known.end()) throw DriveError("there is no option " + word);
+            if (!given.insert(word).second) throw DriveError(word + " is given twice");
+        }
+    }
+
+    bool Has(std::string_view word) const { return given.contains(word); }
+    Aim GetAim() const { return Has("loose") ? Aim::Loose : Aim::Exact; }
+
+    std::set<std::string, std::less<>> given;
+};
+
+Json Walk(Driver& driver, Arguments words) {
     constexpr double Patience = 60;
+    const Options options(words.subspan(1), {"loose"});
     const double start = driver.Elapsed();
-    if (!Walker(driver).WalkTo(driver.Object(path).Position(), Patience))
-        throw DriveError("the player did not reach " + path);
+    if (!Walker(driver, options.GetAim()).WalkTo(driver.Object(words[0]).Position(), Patience))
+        throw DriveError("the player did not reach " + words[0]);
     return Json::Object{{"seconds", driver.Elapsed() - start}};
 }
 
 Json Autoplay(Driver& driver, Arguments words) {
-    const bool playOn = words.size() > 1;
-    if (playOn && words[1] != "on") throw DriveError("the second word can only be \"on\"");
+    const Options options(words.subspan(1), {"on", "loose"});
+    const double seconds = Duration(words[0]);
     driver.Ready();
-    const auto [finished, seconds, longestWait] = Autoplayer(driver).Play(Duration(words[0]), playOn);
-    return Json::Object{{"finished", finished}, {"seconds", seconds}, {"longestWait", longestWait}};
+    const auto [finished, played, longestWait] = Autoplayer(driver, options.GetAim()).Play(seconds, options.Has("on"));
+    return Json::Object{{"finished", finished}, {"seconds", played}, {"longestWait", longestWait}};
 }
 
 /// To a hundredth; null for a figure that silence does not have.
@@ -112,7 +129,7 @@ Json Record(Driver& driver, Arguments words) {
     engine::Audio::StartRecording();
     try {
         if (playing) {
-            Autoplayer(driver).Play(seconds, true);
+            Autoplayer(driver, Aim::Exact).Play(seconds, true);
         } else {
             driver.Wait(seconds);
         }
@@ -157,7 +174,7 @@ const std::vector<Command>& Commands() {
          [](Driver& driver, Arguments words) { driver.Touch(Phase(words[0]), {Number(words[1]), Number(words[2])}); }},
         {"tap PATH", [](Driver& driver, Arguments words) { driver.Tap(words[0]); }},
         {"texts", [](Driver&, Arguments) { return Texts(); }},
-        {"walk PATH", [](Driver& driver, Arguments words) { return Walk(driver, words[0]); }},
+        {"walk PATH [loose]", Walk},
         {"key NAME", [](Driver& driver, Arguments words) { driver.Key(words[0]); }},
         {"pause", [](Driver& driver, Arguments) { driver.Pause(); }},
         {"resume", [](Driver& driver, Arguments) { driver.Resume(); }},
@@ -167,7 +184,7 @@ const std::vector<Command>& Commands() {
         {"find TYPE", [](Driver&, Arguments words) { return Find(words[0]); }},
         {"get PATH TYPE", [](Driver& driver, Arguments words) { return Get(driver.Object(words[0]), words[1]); }},
         {"shot FILE", [](Driver& driver, Arguments words) { return Shot(driver, words[0]); }},
-        {"autoplay S [on]", Autoplay},
+        {"autoplay S [on] [loose]", Autoplay},
         {"record S FILE [play]", Record},
         {"monkey S",
          [](Driver& driver, Arguments words) { Monkey(driver, engine::Random::Shared()()).Play(Duration(words[0])); }},

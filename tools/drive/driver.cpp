@@ -23,6 +23,8 @@ namespace {
 
 /// So that waiting a whole number of frames does not take one more through rounding.
 constexpr double TimeTolerance = 1e-6;
+/// Sets the whims' stream apart from the game's, which starts from the same seed.
+constexpr std::uint64_t WhimsSalt = 0x6a09'e667'f3bc'c908;
 
 double CpuMilliseconds() {
     timespec time{};
@@ -73,7 +75,8 @@ struct Driver::Studio {
 };
 
 Driver::Driver(const Settings& settings)
-    : app(settings.app, services::Simulation{settings.app.seed, settings.now, settings.offline}) {
+    : app(settings.app, services::Simulation{settings.app.seed, settings.now, settings.offline}),
+      whims(settings.app.seed ^ WhimsSalt) {
     engine::Log::AddHook(
         this, [this](const engine::Log::Entry& entry) { errors += entry.level >= engine::Log::Level::Error; });
     if (settings.prepare) settings.prepare();

@@ -9,6 +9,7 @@
 #include "app/app.h"
 #include "drive/frame_costs.h"
 #include "engine/data/json.h"
+#include "engine/math/random.h"
 #include "engine/platform/input.h"
 #include "engine/render/overlay.h"
 #include "engine/scene/scenes.h"
@@ -70,6 +71,9 @@ public:
     std::int64_t Now() const;
     bool HasQuit() const { return quit; }
     engine::Json Stats();
+    /// What a loose thumb draws from. It comes from the game's seed but is a stream of its own, so that how the
+    /// player aims changes no other draw.
+    engine::Random& Whims() { return whims; }
 
 private:
     struct Studio;
@@ -79,5 +83,6 @@ private:
     int errors = 0;
     bool quit = false;
     FrameCosts costs;
+    engine::Random whims;
     std::unique_ptr<Studio> studio;
 };

@@ -58,9 +58,9 @@ bool IsGateOpen() {
 
 }  // namespace
 
-Autoplayer::Autoplayer(Driver& driver)
+Autoplayer::Autoplayer(Driver& driver, Aim aim)
     : driver(driver),
-      errands(driver),
+      errands(driver, aim),
       fetcher(errands),
       mechanic(errands, fetcher),
       forSale(engine::FindAll<PaymentSpot>(engine::Inactive::Include)),

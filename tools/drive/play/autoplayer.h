@@ -18,7 +18,7 @@ public:
     };
 
     /// The level must have started.
-    explicit Autoplayer(Driver& driver);
+    Autoplayer(Driver& driver, Aim aim);
 
     /// It finishes the errand that it is on, so it may take a little longer than `seconds`.
     Result Play(double seconds, bool playOn);

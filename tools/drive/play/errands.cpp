@@ -35,23 +35,29 @@ bool Errands::IsWorthTrying(const engine::SceneObject& place) const {
 }
 
 bool Errands::StandOn(const engine::SceneObject& place, double patience, const Done& done) {
-    return Visit(place, place.Position(), engine::Zero, patience, done);
+    return Visit(place, place.Position(), {}, patience, done);
 }
 
 bool Errands::WorkAt(const NavMesh::NavPoint& point, double patience, const Done& done) {
-    const Vec3 facing =
-        point.LookAtPoint() ? engine::Flat(point.LookAtPoint()->Position() - point.Destination()) : engine::Zero;
-    return Visit(point.Object(), point.Destination(), facing, patience, done);
+    const auto work = point.LookAtPoint() ? std::optional(point.LookAtPoint()->Position()) : std::nullopt;
+    return Visit(point.Object(), point.Destination(), work, patience, done);
 }
 
-bool Errands::Visit(const engine::SceneObject& place, Vec3 stand, Vec3 facing, double patience, const Done& done) {
+bool Errands::Visit(const engine::SceneObject& place, Vec3 stand, std::optional<Vec3> work, double patience,
+                    const Done& done) {
     const int id = place.InstanceId();
+    const Vec3 facing = work ? engine::Flat(*work - stand) : engine::Zero;
+    // A person heads for the thing that answers, not for where a worker would stand, and turns to it from wherever
+    // the thumb stopped.
+    const bool isLoose = walker.GetAim() == Aim::Loose;
+    const Vec3 goal = isLoose && work ? *work : stand;
     // Wheels and markers answer only to someone who arrives.
-    const bool isThere = engine::Length(engine::Flat(stand - Walker::PlayerPosition())) < AlreadyThere;
-    if (isThere && !driver.WaitUntil(done, GraceTime)) StepBack(stand, facing);
+    const bool isThere = engine::Length(engine::Flat(goal - Walker::PlayerPosition())) < AlreadyThere;
+    if (isThere && !driver.WaitUntil(done, GraceTime)) StepBack(goal, facing);
 
-    if (walker.WalkTo(stand, LongestWalk, done)) {
-        for (int frame = 0; frame < TurnFrames && facing != engine::Zero && !done(); ++frame) walker.Push(facing);
+    if (walker.WalkTo(goal, LongestWalk, done)) {
+        const Vec3 turn = isLoose && work ? engine::Flat(*work - Walker::PlayerPosition()) : facing;
+        for (int frame = 0; frame < TurnFrames && turn != engine::Zero && !done(); ++frame) walker.Push(turn);
         walker.LetGo();
         if (driver.WaitUntil(done, patience)) return true;
     }

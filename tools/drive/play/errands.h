@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <map>
+#include <optional>
 
 #include "drive/play/walker.h"
 
@@ -15,7 +16,7 @@ class Errands {
 public:
     using Done = std::function<bool()>;
 
-    explicit Errands(Driver& driver) : driver(driver), walker(driver) {}
+    Errands(Driver& driver, Aim aim) : driver(driver), walker(driver, aim) {}
 
     /// Walks onto `place`, and waits there for `patience` seconds at most. Tells whether `done` came to hold.
     bool StandOn(const engine::SceneObject& place, double patience, const Done& done);
@@ -41,7 +42,8 @@ public:
     }
 
 private:
-    bool Visit(const engine::SceneObject& place, engine::Vec3 stand, engine::Vec3 facing, double patience,
+    /// `work` is what a worker would look at from `stand`, if anything.
+    bool Visit(const engine::SceneObject& place, engine::Vec3 stand, std::optional<engine::Vec3> work, double patience,
                const Done& done);
     void StepBack(engine::Vec3 stand, engine::Vec3 facing);
 

@@ -55,7 +55,7 @@ void Monkey::Act() {
     if (roll == 160) return ChangeLevel();
     if (!CanPlay()) return;
     if (roll < 185) return WanderToAnInteractable();
-    Autoplayer(driver).Play(PlaySpell, true);
+    Autoplayer(driver, Aim::Exact).Play(PlaySpell, true);
 }
 
 void Monkey::Drag() {

@@ -25,6 +25,16 @@ constexpr double RouteLifetime = 1;
 constexpr float ThumbTravel = 0.1f;  ///< Screen widths.
 /// Frames of pushing that turn the player most of the way round.
 constexpr int TurnFrames = 6;
+/// A loose stop keeps its target within a pawn's reach.
+constexpr float Reach = 2;
+/// One loose stop in this many goes past first: the thumb lifts a few frames late.
+constexpr int OvershootOdds = 4;
+constexpr float ShortestOvershoot = 1;
+constexpr float LongestOvershoot = 4;
+/// How much longer than the way to its target the way to a loose stop may be.
+constexpr float MostDetour = 2 * Reach;
+/// Seconds. What is past cannot always be walked to, and the thumb turns back soon anyway.
+constexpr double OvershootTime = 0.5;
 
 /// A spot on the screen that no widget covers.
 std::optional<Vec2> FreeSpot() {
@@ -51,14 +61,63 @@ Vec3 Walker::PlayerPosition() {
 
 bool Walker::WalkTo(Vec3 target, double seconds, const std::function<bool()>& enough) {
     const double deadline = driver.Elapsed() + seconds;
+    const auto isEnough = [&] { return enough && enough(); };
+
+    // Each walk draws the same numbers whatever they come to, so that one walk does not shift the next one's.
+    Vec3 stop = target;
+    bool overshoots = false;
+    float overshoot = 0;
+    if (aim == Aim::Loose) {
+        engine::Random& whims = driver.Whims();
+        const Vec2 offset = whims.InsideUnitCircle() * Reach;
+        overshoots = whims.Range(0, OvershootOdds) == 0;
+        overshoot = whims.Range(ShortestOvershoot, LongestOvershoot);
+        stop = LooseStop(target, Vec3(offset.x, 0, offset.y));
+    }
+
+    bool done = Steer(stop, deadline, enough);
+    if (done && overshoots && !isEnough()) {
+        const Vec3 past =
+            PlayerPosition() + engine::Flat(PlayerManager::I()->PlayerInstance()->Object().Forward()) * overshoot;
+        Steer(past, std::min(deadline, driver.Elapsed() + OvershootTime), enough);
+        done = isEnough() || Steer(stop, deadline, enough);
+    }
+
+    // The player reaches forward, so it must face a thing that it could not stand on.
+    const auto toward = [](Vec3 place) { return engine::Flat(place - PlayerPosition()); };
+    const bool standsOff = done && !isEnough() && engine::Length(toward(stop)) > ArrivalRadius;
+    for (int frame = 0; standsOff && frame < TurnFrames && HasControl(); ++frame) Push(toward(target));
+    LetGo();
+    return done;
+}
+
+Vec3 Walker::LooseStop(Vec3 target, Vec3 offset) {
+    const auto length = [from = PlayerPosition()](Vec3 to) -> std::optional<float> {
+        const std::vector<Vec3> route = PlanRoute(from, to);
+        if (route.empty()) return {};
+        float sum = engine::Distance(from, route.front());
+        for (std::size_t corner = 1; corner < route.size(); ++corner)
+            sum += engine::Distance(route[corner - 1], route[corner]);
+        return sum;
+    };
+    const std::optional<float> straight = length(target);
+    if (!straight) return target;
+    // A thumb stops on the side that it comes from, or round a corner, but never goes round the building for it.
+    for (const float share : {1.f, 0.5f}) {
+        const std::optional<float> way = length(target + offset * share);
+        if (way && *way <= *straight + MostDetour) return target + offset * share;
+    }
+    return target;
+}
+
+bool Walker::Steer(Vec3 place, double deadline, const std::function<bool()>& enough) {
     std::vector<Vec3> route;
     double replanAt = 0;
-    const auto toward = [](Vec3 place) { return engine::Flat(place - PlayerPosition()); };
+    const auto toward = [](Vec3 corner) { return engine::Flat(corner - PlayerPosition()); };
 
-    bool done = false;
-    while (!(done = enough && enough()) && driver.Elapsed() < deadline) {
+    while (!(enough && enough()) && driver.Elapsed() < deadline) {
         if (HasControl() && driver.Elapsed() >= replanAt) {
-            route = PlanRoute(PlayerPosition(), target);
+            route = PlanRoute(PlayerPosition(), place);
             replanAt = driver.Elapsed() + RouteLifetime;
         }
         if (!HasControl() || route.empty()) {
@@ -68,16 +127,10 @@ bool Walker::WalkTo(Vec3 target, double seconds, const std::function<bool()>& en
         }
 
         while (route.size() > 1 && engine::Length(toward(route.front())) < CornerRadius) route.erase(route.begin());
-        done = route.size() == 1 && engine::Length(toward(route.front())) < ArrivalRadius;
-        if (done) break;
+        if (route.size() == 1 && engine::Length(toward(route.front())) < ArrivalRadius) return true;
         Push(toward(route.front()));
     }
-
-    // The player reaches forward, so it must face a thing that it could not stand on.
-    const bool standsOff = done && !(enough && enough()) && engine::Length(toward(target)) > ArrivalRadius;
-    for (int frame = 0; standsOff && frame < TurnFrames && HasControl(); ++frame) Push(toward(target));
-    LetGo();
-    return done;
+    return enough && enough();
 }
 
 void Walker::Push(Vec3 direction) {
