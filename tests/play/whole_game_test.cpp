@@ -27,9 +27,12 @@ protected:
         Boot();
     }
 
-    void TakeTheGate() {
+    /// The word that makes a walk or an autoplay aim so, with its blank.
+    static std::string Word(Aim aim) { return aim == Aim::Loose ? " loose" : ""; }
+
+    void TakeTheGate(Aim aim = Aim::Exact) {
         const engine::SceneObject& gate = engine::FindFirst<NextLevelInteract>()->Object();
-        Do("walk " + gate.Path());
+        Do("walk " + gate.Path() + Word(aim));
         Wait(1);
         Do("tap " + gate.GetComponentInChildren<engine::Button>()->Object().Path());
         Do("ready");
@@ -42,6 +45,22 @@ protected:
         return count;
     }
 
+    void PlayEachGarage(Aim aim) {
+        for (int level = 0; level < std::ssize(garages); ++level) {
+            SCOPED_TRACE(fmt::format("garage {}", level + 1));
+            if (level > 0) TakeTheGate(aim);
+            ASSERT_EQ(Profile().currentLevelIndex, level);
+
+            const Json play = Do("autoplay 3600" + Word(aim));
+            fmt::print("garage {}: {}\n", level + 1, play.Dump());
+            ASSERT_TRUE(play["finished"].AsBool());
+            EXPECT_GE(play["seconds"].AsNumber(), garages[level].shortest);
+            EXPECT_LE(play["seconds"].AsNumber(), garages[level].longest);
+            EXPECT_LE(play["longestWait"].AsNumber(), LongestFairWait);
+            ExpectAffordableToDraw();
+        }
+    }
+
     void ExpectAffordableToDraw() {
         const Json shot = Do("shot " + (folder / "shot.png").string());
         EXPECT_LE(shot["triangles"].AsInteger(), 40'000);
@@ -50,19 +69,12 @@ protected:
 };
 
 TEST_F(LongPlay, EachGarageTakesItsTimeAndLeadsToTheNext) {
-    for (int level = 0; level < std::ssize(garages); ++level) {
-        SCOPED_TRACE(fmt::format("garage {}", level + 1));
-        if (level > 0) TakeTheGate();
-        ASSERT_EQ(Profile().currentLevelIndex, level);
+    PlayEachGarage(Aim::Exact);
+}
 
-        const Json play = Do("autoplay 3600");
-        fmt::print("garage {}: {}\n", level + 1, play.Dump());
-        ASSERT_TRUE(play["finished"].AsBool());
-        EXPECT_GE(play["seconds"].AsNumber(), garages[level].shortest);
-        EXPECT_LE(play["seconds"].AsNumber(), garages[level].longest);
-        EXPECT_LE(play["longestWait"].AsNumber(), LongestFairWait);
-        ExpectAffordableToDraw();
-    }
+// A thumb stops short, to one side or past the spot, and comes back: no step may depend on where it lands.
+TEST_F(LongPlay, EachGarageTakesItsTimeUnderALooseThumb) {
+    PlayEachGarage(Aim::Loose);
 }
 
 TEST_F(LongPlay, QuittingEveryThreeMinutesLosesNothing) {
