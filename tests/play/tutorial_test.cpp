@@ -104,6 +104,10 @@ TEST_F(Tutorial, TheRingArrowRunsAheadOfThePainterUntilTheCarIsPainted) {
     Follow("TakePay", "Zone1/Studio/Cash1", 3);
     EXPECT_GT(Money(), 0);
     EXPECT_THAT(Arrows(), IsEmpty());
+
+    QuitAndBoot();
+    Wait(10);
+    EXPECT_THAT(Arrows(), IsEmpty());
 }
 
 TEST_F(Tutorial, TheFirstTuneIsShownBenchSideByBenchSide) {
@@ -118,6 +122,10 @@ TEST_F(Tutorial, TheFirstTuneIsShownBenchSideByBenchSide) {
     FollowArrow("FitPart", 10);
     Follow("TakePay", "Zone1/BodyShop/Cash1", 3);
     EXPECT_GT(Money(), 0);
+    EXPECT_THAT(Arrows(), IsEmpty());
+
+    QuitAndBoot();
+    Wait(10);
     EXPECT_THAT(Arrows(), IsEmpty());
 }
 
