@@ -164,4 +164,12 @@ TEST_F(OneTimeJobs, APawnWithItsHandsFullCannotWork) {
     EXPECT_FALSE(Job().Completed());
 }
 
+TEST_F(OneTimeJobs, ThePlayerWhoWaitsAtALockedJobStartsItWhenItIsUnlocked) {
+    PutPlayer({30, 0, -1});
+    Wait(0.5);
+    Job().Unlock();
+    Wait(1.3);
+    EXPECT_TRUE(Job().Completed());
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
 #include "cars/jobs/car_sequence_interactable.h"
 
+#include <algorithm>
+
 #include "cars/jobs/car_pit_stop_sequence.h"
 #include "engine/data/type.h"
 #include "pawns/inventory/pawn_stack_inventory.h"
@@ -39,15 +41,25 @@ void CarSequenceInteractable::Complete() {
     InteractCompleted();
 }
 
+bool CarSequenceInteractable::IsHere(const Pawn& pawn) const {
+    return std::ranges::find(arrived, &pawn, &engine::Ref<Pawn>::Get) != arrived.end();
+}
+
 void CarSequenceInteractable::OnInteractionEnter(Pawn& pawn) {
-    if (IsOpen()) InteractEnter(pawn);
+    if (!IsOpen() || IsHere(pawn)) return;
+    arrived.emplace_back(pawn);
+    InteractEnter(pawn);
 }
 
 void CarSequenceInteractable::OnInteractionStay(Pawn& pawn) {
-    if (IsOpen()) InteractStay(pawn);
+    if (!IsOpen()) return;
+    // Its arrival came while the part was still shut, and was not heeded then.
+    if (!IsHere(pawn)) return OnInteractionEnter(pawn);
+    InteractStay(pawn);
 }
 
 void CarSequenceInteractable::OnInteractionExit(Pawn& pawn) {
+    std::erase_if(arrived, [&](const engine::Ref<Pawn>& other) { return !other || other.Get() == &pawn; });
     if (IsOpen()) InteractExit(pawn);
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "engine/scene/component.h"
 #include "pawns/actions/interactable.h"
 #include "world/resources/resource_type.h"
@@ -10,7 +12,8 @@ class CarPitStopSequence;
 class ResourcePickup;
 
 /// A part of a job: a place on the car where a pawn works. It heeds pawns only between its activation and its
-/// completion, so it must itself undo what it has done to the pawn that finishes it.
+/// completion, so it must itself undo what it has done to the pawn that finishes it. A pawn that was already standing
+/// in it when it opened counts as arriving at its next stay.
 class CarSequenceInteractable : public engine::Component, public IInteractable {
 public:
     static void Describe(engine::Type<CarSequenceInteractable>& type);
@@ -44,6 +47,7 @@ protected:
     virtual void InteractActivated() {}
 
     bool IsOpen() const { return active && !completed; }
+    bool IsHere(const Pawn& pawn) const;
     /// Takes an item off the car and puts it on the served pawn's stack, or drops it if that will not have it.
     void HandOver(ResourcePickup& item);
     /// Destroys the topmost item of that kind on the pawn's stack. False when it has none.
@@ -57,4 +61,5 @@ private:
     bool active = false;
     bool completed = false;
     engine::Ref<CarPitStopSequence> sequence;
+    std::vector<engine::Ref<Pawn>> arrived;  ///< Those that have had `InteractEnter` and not left since.
 };

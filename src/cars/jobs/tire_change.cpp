@@ -28,6 +28,7 @@ void ChangableCarTire::Describe(engine::Type<ChangableCarTire>& type) {
     type.Base<CarSequenceInteractable>()
         .Field("animator", &ChangableCarTire::animator)
         .Field("blinker", &ChangableCarTire::blinker)
+        .Field("ring", &ChangableCarTire::ring)
         .Field("newTireType", &ChangableCarTire::newTireType)
         .Field("oldTireType", &ChangableCarTire::oldTireType)
         .Field("resetProgressCooldown", &ChangableCarTire::resetProgressCooldown)
@@ -49,6 +50,20 @@ void ChangableCarTire::OnCreate() {
     oldTirePickup->ToggleTrail(false);
 }
 
+void ChangableCarTire::OnFrame() {
+    // Whether it is wanted changes with the other wheels and with the stage, so it is looked at afresh.
+    if (ring) ring->SetActive(NeedsWork());
+}
+
+bool ChangableCarTire::NeedsWork() const {
+    return IsOpen() && (oldTirePickup || (!confirmed && ReadyForNewTire()));
+}
+
+bool ChangableCarTire::ReadyForNewTire() const {
+    const auto job = Sequence().As<CarTireChangeSequence>();
+    return !job->GetTireWithOldPickup() && job->NewTireStageReady(newTireType);
+}
+
 void ChangableCarTire::InteractActivated() {
     if (blinker) blinker->StartBlink();
     if (oldTirePickup) return;
@@ -63,21 +78,31 @@ void ChangableCarTire::InteractCompleted() {
 void ChangableCarTire::InteractEnter(Pawn& pawn) {
     pawnsAtWheel.emplace_back(pawn);
     pawnInteract = pawn;
+    if (Serve(pawn)) onInteractEnter.Raise();
+}
+
+void ChangableCarTire::InteractStay(Pawn& pawn) {
+    // The last old tyre of the car may come off, or the stage for new ones begin, while the pawn stands here.
+    if (!removeOldTireSequence && !confirmed) Serve(pawn);
+    onInteractStay.Raise();
+}
+
+bool ChangableCarTire::Serve(Pawn& pawn) {
     if (oldTirePickup) {
         resetProgressSequence.Stop();
         if (!removeOldTireSequence) removeOldTireSequence = Start(StartRemoveOldTireSequence());
-    } else if (!CanMount(pawn)) {
-        return;
-    } else if (!confirmed) {
-        Start(StartNewTireSequence());
+        return true;
     }
-    onInteractEnter.Raise();
+    if (!CanMount(pawn)) return false;
+    if (!confirmed) {
+        pawnInteract = pawn;
+        Start(StartNewTireSequence(pawn));
+    }
+    return true;
 }
 
 bool ChangableCarTire::CanMount(const Pawn& pawn) const {
-    const auto job = Sequence().As<CarTireChangeSequence>();
-    return pawn.Inventory()->ContainsItemType(newTireType) && !job->GetTireWithOldPickup() &&
-           job->NewTireStageReady(newTireType);
+    return pawn.Inventory()->ContainsItemType(newTireType) && ReadyForNewTire();
 }
 
 void ChangableCarTire::InteractExit(Pawn& pawn) {
@@ -128,8 +153,7 @@ Routine ChangableCarTire::ResetProgressSequence() {
     oldTireRemoveProgress = 0;
 }
 
-Routine ChangableCarTire::StartNewTireSequence() {
-    const Ref<Pawn> fitter = pawnInteract;
+Routine ChangableCarTire::StartNewTireSequence(Ref<Pawn> fitter) {
     const Ref<ResourcePickup> tire = fitter->Inventory()->TakeItemByType(newTireType);
     onNewTirePlaceStart.Raise(fitter);
 

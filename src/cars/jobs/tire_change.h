@@ -12,8 +12,8 @@ class Blinker;
 class Player;
 class TransparencyInteractable;
 
-/// A wheel. Its old tyre comes off onto a pawn's stack; once the car has no old tyre left, a new one can go on.
-/// Either begins only when a pawn *arrives* at the wheel.
+/// A wheel. Its old tyre comes off onto a pawn's stack; once the car has no old tyre left and the stage asks for new
+/// ones, a new one can go on. Either begins as soon as it can for a pawn at the wheel, which need not step off first.
 class ChangableCarTire : public CarSequenceInteractable {
 public:
     static void Describe(engine::Type<ChangableCarTire>& type);
@@ -25,6 +25,8 @@ public:
     bool CanTakeOldTire() const { return static_cast<bool>(oldTirePickup); }
     /// A new tyre is on, or on its way.
     bool Confirmed() const { return confirmed; }
+    /// Something can be done here at this stage: the old tyre pulled, or a new one put on.
+    bool NeedsWork() const;
 
     /// Each with the served pawn, if there is one.
     engine::Event<engine::Ref<Pawn>> onOldTireRemoveStart;
@@ -34,21 +36,27 @@ public:
 
 private:
     void OnCreate() override;
+    void OnFrame() override;
     void InteractActivated() override;
     void InteractCompleted() override;
     void InteractEnter(Pawn& pawn) override;
-    void InteractStay(Pawn&) override { onInteractStay.Raise(); }
+    void InteractStay(Pawn& pawn) override;
     void InteractExit(Pawn& pawn) override;
 
+    /// Starts whatever the wheel needs now and the pawn can do. False when that is nothing.
+    bool Serve(Pawn& pawn);
+    /// No wheel of the car has its old tyre, and the stage asks for new ones.
+    bool ReadyForNewTire() const;
     bool CanMount(const Pawn& pawn) const;
     void BreakOffRemoval();
     void HideRing();
     engine::Routine StartRemoveOldTireSequence();
-    engine::Routine StartNewTireSequence();
+    engine::Routine StartNewTireSequence(engine::Ref<Pawn> fitter);
     engine::Routine ResetProgressSequence();
 
     engine::Ref<engine::Animator> animator;
-    engine::Ref<Blinker> blinker;  ///< Optional.
+    engine::Ref<Blinker> blinker;           ///< Optional.
+    engine::Ref<engine::SceneObject> ring;  ///< Optional: shown while the wheel `NeedsWork`.
     ResourceType newTireType = ResourceType::Tire;
     ResourceType oldTireType = ResourceType::OldTire;
     Optional<float> resetProgressCooldown{3};  ///< Real seconds for which a broken-off removal keeps its progress.

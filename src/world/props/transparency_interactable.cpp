@@ -27,7 +27,10 @@ void TransparencyInteractable::OnInteractionEnter(Pawn&) {
 }
 
 void TransparencyInteractable::OnInteractionStay(Pawn&) {
-    if (active) onInteractStay.Raise();
+    if (!active) return;
+    // Whoever stood here when it was switched on is behind the body as much as one who walks in afterwards.
+    if (!seeThrough) SetSeeThrough(true);
+    onInteractStay.Raise();
 }
 
 void TransparencyInteractable::OnInteractionExit(Pawn&) {
@@ -36,12 +39,13 @@ void TransparencyInteractable::OnInteractionExit(Pawn&) {
     SetSeeThrough(false);
 }
 
-void TransparencyInteractable::SetSeeThrough(bool seeThrough) {
+void TransparencyInteractable::SetSeeThrough(bool toggle) {
+    seeThrough = toggle;
     for (const engine::Ref<engine::MeshRenderer>& mesh : meshes) {
         const engine::Color from = mesh->GetColor();
         engine::Color to = from;
-        to.a = seeThrough ? targetAlpha : 1;
+        to.a = toggle ? targetAlpha : 1;
         CustomAnimator::Play(*this, TransitionMaterialColor(mesh->OwnMaterial(), duration, from, to, Curves::Linear()));
     }
-    for (const engine::Ref<engine::SceneObject>& object : disableOnInteract) object->SetActive(!seeThrough);
+    for (const engine::Ref<engine::SceneObject>& object : disableOnInteract) object->SetActive(!toggle);
 }

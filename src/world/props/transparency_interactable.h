@@ -20,7 +20,7 @@ public:
     void OnInteractionExit(Pawn& pawn) override;
 
 private:
-    void SetSeeThrough(bool seeThrough);
+    void SetSeeThrough(bool toggle);
 
     std::vector<engine::Ref<engine::MeshRenderer>> meshes;
     float targetAlpha = 0;
@@ -28,4 +28,5 @@ private:
     std::vector<engine::Ref<engine::SceneObject>> disableOnInteract;
 
     bool active = false;
+    bool seeThrough = false;
 };

@@ -60,17 +60,24 @@ void TimeInteractable::Interact(Pawn&) {
 }
 
 void TimeInteractable::OnInteractionEnter(Pawn& pawn) {
-    if (!IsOpen()) return;
+    TakeOn(pawn);
+}
+
+bool TimeInteractable::TakeOn(Pawn& pawn) {
+    if (!IsOpen()) return false;
     if (action) {
-        if (pawn.Actions()->CurrentAction() != PawnAction::Idle) return;
+        if (pawn.Actions()->CurrentAction() != PawnAction::Idle) return false;
         pawn.Actions()->ExecuteAction(*action);
     }
     interactPawn = pawn;
     GuardWiring(*this, "Time interactable OnInteract", [this] { onInteractEnter.Raise(); });
+    return true;
 }
 
 void TimeInteractable::OnInteractionStay(Pawn& pawn) {
-    if (!IsOpen() || (action && pawn.Actions()->CurrentAction() != *action)) return;
+    if (!IsOpen()) return;
+    // One that was turned away on arrival, while this was locked or its hands were full, starts once it can.
+    if (action && pawn.Actions()->CurrentAction() != *action && !TakeOn(pawn)) return;
     onInteractStay.Raise();
     Interact(pawn);
 }

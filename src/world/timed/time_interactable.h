@@ -9,7 +9,8 @@
 class TimeInteractUI;
 
 /// A job that is done once, by standing at it, after it has been unlocked: clearing junk, opening a door.
-/// Every pawn that stands there adds its time, and any that leaves loses all of it.
+/// Every pawn that stands there adds its time, and any that leaves loses all of it. One already standing there when it
+/// is unlocked, or when its hands come free, need not step off first.
 class TimeInteractable : public LevelElement, public IInteractable {
 public:
     static void Describe(engine::Type<TimeInteractable>& type);
@@ -41,6 +42,8 @@ protected:
 
 private:
     bool IsOpen() const { return unlocked && !completed; }
+    /// Sets the pawn to work here, if it is free to. False when it is not.
+    bool TakeOn(Pawn& pawn);
     void RefreshDisplay();
 
     float interactTime = 1;  ///< Seconds of game time.
