@@ -60,13 +60,21 @@ void PawnStackInventory::Setup() {
 }
 
 bool PawnStackInventory::CanPickupItem(const engine::Asset<ResourceData>& itemData) const {
-    if (!itemData || cooldown) return false;
-    if (std::ranges::count(settings->unpickableResourceTypes, itemData->Type()) > 0) return false;
-    return itemData->Weight() <= GetAvailableCarryWeight();
+    return !cooldown && CanPickupItemIgnoringWeight(itemData) && itemData->Weight() <= GetAvailableCarryWeight();
+}
+
+bool PawnStackInventory::CanPickupItemIgnoringWeight(const engine::Asset<ResourceData>& itemData) const {
+    return itemData && std::ranges::count(settings->unpickableResourceTypes, itemData->Type()) == 0;
 }
 
 bool PawnStackInventory::AddItem(ResourcePickup& item, bool forceDisableCooldown) {
-    if (!CanPickupItem(item.Data())) return false;
+    if (!CanPickupItem(item.Data())) {
+        // Only the want of room is worth telling: a cooldown passes, and an unpickable kind is never meant for it.
+        if (GetPawn()->IsPlayer() && !cooldown && CanPickupItemIgnoringWeight(item.Data())) {
+            GameUI::I()->GameplayScreen()->ShowCarryRefusal();
+        }
+        return false;
+    }
 
     const engine::Ref<PawnGraphics> graphics = GetPawn()->Graphics();
     graphics->CurrentSkin()->Audio()->ItemPickUp();

@@ -53,6 +53,7 @@ public:
     void RefreshInventoryBuffs(std::span<const PawnInventoryBuff* const> buffs);
 
 private:
+    bool CanPickupItemIgnoringWeight(const engine::Asset<ResourceData>& itemData) const;
     void Deposit(ResourceStorage& storage);
     void Withdraw(ResourceStorage& storage);
     void LayOutFrom(std::size_t firstSlot);

@@ -98,6 +98,10 @@ void GameplayScreen::RefreshCarryInventoryUI(const InventoryInfo& info) {
     carryInventoryUI->Refresh(info);
 }
 
+void GameplayScreen::ShowCarryRefusal() {
+    carryInventoryUI->ShowRefusal();
+}
+
 void GameplayScreen::ExitVehicleButton() {
     PlayerManager::I()->PlayerInstance()->ExitVehicle();
 }

@@ -36,6 +36,8 @@ public:
 
     void ToggleExitVehicleButton(bool toggle);
     void RefreshCarryInventoryUI(const InventoryInfo& info);
+    /// The player's stack had no room for something.
+    void ShowCarryRefusal();
 
     // For its buttons.
     void ExitVehicleButton();
