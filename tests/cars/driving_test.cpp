@@ -62,6 +62,19 @@ TEST_F(Driving, ACarThatWasMadeTurnedShovesThePlayerToTheSideThatItStandsOn) {
     }
 }
 
+TEST_F(Driving, ACarThatMeetsThePlayerInItsWayPushesItClearAndNeverCarriesItAlong) {
+    // Where a car still turning into its bay meets the player, or meets it straight on.
+    for (const Vec3& spot : {Vec3{3, 0, 8}, Vec3{3, 0, 11}, Vec3{1, 0, 5}, Vec3{0, 0, 1}}) {
+        SCOPED_TRACE(spot.x * 100 + spot.z);
+        BootBay("lift", R"("first": ["@cars/oil_1"])");
+        PutPlayer(spot);
+        const Ref<Car> car = engine::FindFirst<Car>();
+        Await([this] { return static_cast<bool>(Bay().PitStopCar()); });
+        // Beside the parked car, and not before its bumper.
+        EXPECT_GT(std::abs(car->Object().InverseTransformPoint(ThePlayer().Object().Position()).x), 3);
+    }
+}
+
 TEST_F(Driving, ADoorMovementThatIsReplacedStillCallsBackAndTheDoorTakesTheShortWay) {
     Boot(R"([{ "name": "Car", "use": "cars/parts/car", "position": [30, 0, 0],
                "children": [{ "name": "Seat", "components": { "CarInteriorSeat": { "openedLocalEuler": [0, -65, 0] } } }] }])");

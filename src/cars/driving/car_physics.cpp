@@ -21,6 +21,8 @@ namespace {
 /// How far ahead the search for the bumper starts: further than any car is long.
 constexpr float BumperSearchStart = 20;
 constexpr float PushSpeed = 60;
+/// The least speed at which the player keeps sliding off the bumper while it is still before it. Faster than it walks.
+constexpr float ClearingSpeed = 20;
 
 /// Across the car, however that stands in the world.
 float WidthOf(const engine::Ref<engine::Collider>& body) {
@@ -110,11 +112,17 @@ void CarPhysics::PushObstacleAside() {
     engine::Physics::OverlapBox(self.Position() + self.Rotation() * overlapBoxOffset, overlapBoxSize / 2.f,
                                 self.Rotation(), barierLayerMask, hitColliders);
     const bool present = !hitColliders.empty();
-    if (std::exchange(obstaclePushed, present) || !present) return;
+    const bool justMet = !std::exchange(obstaclePushed, present);
+    if (!present) return;
 
-    const Vec3 toObstacle = engine::Flat(hitColliders.front()->Object().Position() - self.Position());
-    const bool onTheRight = engine::SignedAngle(self.Forward(), toObstacle, engine::Up) > 0;
-    PlayerManager::I()->PlayerInstance()->Physics()->GiveForce(self.Right() * (onTheRight ? PushSpeed : -PushSpeed));
+    // By the side that it stands on in the car's own frame, so that a car still turning into its bay sends it outward.
+    const bool onTheRight = self.InverseTransformPoint(hitColliders.front()->Object().Position()).x > 0;
+    const Vec3 away = self.Right() * (onTheRight ? 1.f : -1.f);
+    PawnPhysics& player = *PlayerManager::I()->PlayerInstance()->Physics();
+    if (justMet) return player.GiveForce(away * PushSpeed);
+    // Still before the bumper: it would be carried along and pinned against whatever the car stops at.
+    const float outward = engine::Dot(player.Body()->Velocity(), away);
+    if (outward < ClearingSpeed) player.GiveForce(away * (ClearingSpeed - outward));
 }
 
 void CarPhysics::MoveOntoFollowPoint() {
