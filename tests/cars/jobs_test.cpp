@@ -2,7 +2,10 @@
 #include "cars/jobs/painting.h"
 #include "cars/jobs/timed_hold.h"
 #include "cars/jobs/tire_change.h"
+#include "engine/scene/scenes.h"
+#include "engine/widgets/image.h"
 #include "pawns/actions/pawn_actions.h"
+#include "pawns/inventory/carry_inventory_content_ui.h"
 #include "pawns/inventory/pawn_stack_inventory.h"
 #include "pawns/pawn.h"
 #include "support/bay_test.h"
@@ -159,6 +162,82 @@ TEST_F(Jobs, OnePawnPaintsAtATimeAndOnlyWhereItStands) {
     EXPECT_NEAR(ring.GetIncompletedSector()->sectorPointFromRad, 2 * 0.3925, 1e-4);
     EXPECT_EQ(painter.Actions()->CurrentAction(), PawnAction::Carrying);
     EXPECT_EQ(Carried(painter, ResourceType::Spray), 1);
+}
+
+TEST_F(Jobs, APawnThatStaysAtAWheelIsServedAsSoonAsItCanBe) {
+    BootBay("lift", R"("cars": ["@cars/tyres_1"])");
+    Await([this] { return static_cast<bool>(Bay().PitStopCar()); });
+    auto& wheel = Part<ChangableCarTire>("FrontRight");
+    Pawn& worker = MakeWorker();
+    Give(worker, {"tire"});
+    // It arrives while the wheel is still shut, and then neither leaves nor comes again: the old tyre comes off
+    // onto its stack, and the new one goes on once the next stage asks for it.
+    wheel.OnInteractionEnter(worker);
+    ASSERT_FALSE(wheel.Active());
+    Game().WaitUntil(
+        [&] {
+            wheel.OnInteractionStay(worker);
+            return wheel.Completed();
+        },
+        20);
+    EXPECT_TRUE(wheel.Completed());
+    EXPECT_EQ(Carried(worker, ResourceType::OldTire), 1);
+    EXPECT_EQ(Carried(worker, ResourceType::Tire), 0);
+}
+
+TEST_F(Jobs, AWheelsRingShowsOnlyWhileThereIsWorkThereNow) {
+    BootWithOrder("tyres_2");
+    Pawn& worker = MakeWorker();
+    auto &front = Part<ChangableCarTire>("FrontRight"), &rear = Part<ChangableCarTire>("RearRight");
+    const auto lit = [&](std::string_view corner) {
+        return TheCar().Object().Find(corner)->Find("Spot/Mark")->IsActive();
+    };
+    const auto visit = [&](ChangableCarTire& wheel, Pawn& pawn) {
+        wheel.OnInteractionEnter(pawn);
+        Wait(0.6);
+        wheel.OnInteractionExit(pawn);
+        Wait(0.1);
+    };
+    Wait(0.1);
+    EXPECT_TRUE(lit("FrontRight") && lit("RearRight"));
+
+    visit(front, worker);
+    EXPECT_FALSE(lit("FrontRight"));
+    EXPECT_TRUE(lit("RearRight"));
+
+    // Once the last old tyre is off, both want a new one.
+    visit(rear, worker);
+    Wait(0.3);
+    EXPECT_TRUE(lit("FrontRight") && lit("RearRight"));
+
+    Pawn& fitter = MakeWorker();
+    Give(fitter, {"tire"});
+    visit(front, fitter);
+    EXPECT_FALSE(lit("FrontRight"));
+    EXPECT_TRUE(lit("RearRight"));
+}
+
+TEST_F(Jobs, AStackWithNoRoomForTheOldTyreShowsItOnTheCounter) {
+    BootWithOrder("tyres_1");
+    auto& wheel = Part<ChangableCarTire>("FrontRight");
+    const engine::SceneObject& badge = *engine::FindFirst<CarryInventoryContentUI>()->Object().Find("Weight");
+    const auto colour = [&] { return badge.GetComponent<engine::Image>()->Color(); };
+    const engine::Color normal = colour();
+    Give(ThePlayer(), {"tire", "tire", "tire", "tire"});
+    EXPECT_EQ(colour(), normal);
+    Give(ThePlayer(), {"tire"});
+    EXPECT_NE(colour(), normal);
+
+    wheel.OnInteractionEnter(ThePlayer());
+    float biggest = 1;
+    Game().WaitUntil(
+        [&] {
+            biggest = std::max(biggest, badge.LocalScale().x);
+            return false;
+        },
+        0.8);
+    EXPECT_FALSE(wheel.CanTakeOldTire());
+    EXPECT_GT(biggest, 1.1);
 }
 
 }  // namespace
