@@ -38,38 +38,60 @@ protected:
     /// Expects the one arrow to be that step's, walks to `place` and stays there.
     void Follow(const std::string& step, const std::string& place, double seconds) {
         EXPECT_THAT(Arrows(), ElementsAre(HasSubstr(step)));
-        Do("walk " + PathOf(place));
+        Do("walk " + PathOf(place) + aim);
         Wait(seconds);
     }
     static bool Showing(const std::string& step) {
         const std::vector<std::string> arrows = Arrows();
         return arrows.size() == 1 && arrows.front().find(step) != std::string::npos;
     }
+    /// How `walk` aims: exactly, or " loose".
+    std::string aim;
+
+    /// From the money to the pay, walking to the worn wheel itself as a person would, and not to some spot beside it.
+    void PlayTheFirstCar() {
+        StartIn(0);
+        Follow("TakeMoney", "Zone1/TyreHall/Cash1", 1);
+        Follow("BuildLift", "Zone1/TyreHall/BuyBay1", 3);
+        EXPECT_THAT(Arrows(), IsEmpty()) << "the car is still on its way";
+        Wait(7);
+
+        const engine::SceneObject& wheel = engine::FindFirst<ChangableCarTire>()->Object();
+        Follow("PullWheel", wheel.Path(), 1);
+        Follow("BinTyre", "Zone1/TyreHall/Bin", 1);
+        Follow("TakeTyre", "Zone1/TyreHall/TyreRack", 1);
+        Follow("FitTyre", wheel.Path(), 10);
+        Follow("TakePay", "Zone1/TyreHall/Cash1", 3);
+        EXPECT_GT(Money(), 0);
+        EXPECT_THAT(Arrows(), IsEmpty());
+    }
+
     /// Walks to the step's own arrow, which may move.
     void FollowArrow(const std::string& step, double seconds) { Follow(step, "Zone1/Tutorial/Steps/" + step, seconds); }
 };
 
 TEST_F(Tutorial, OneArrowAtATimeLeadsToTheFirstPayAndNoneComesBack) {
-    StartIn(0);
-    Follow("TakeMoney", "Zone1/TyreHall/Cash1", 1);
-    Follow("BuildLift", "Zone1/TyreHall/BuyBay1", 3);
-    EXPECT_THAT(Arrows(), IsEmpty()) << "the car is still on its way";
-    Wait(7);
-
-    // The worn wheel itself, walked to as a person would, and not some spot beside it.
-    const engine::SceneObject& wheel = engine::FindFirst<ChangableCarTire>()->Object();
-    Follow("PullWheel", wheel.Path(), 1);
-    Follow("BinTyre", "Zone1/TyreHall/Bin", 1);
-    Follow("TakeTyre", "Zone1/TyreHall/TyreRack", 1);
-    Follow("FitTyre", wheel.Path(), 10);
-    Follow("TakePay", "Zone1/TyreHall/Cash1", 3);
-    EXPECT_GT(Money(), 0);
-    EXPECT_THAT(Arrows(), IsEmpty());
+    PlayTheFirstCar();
 
     QuitAndBoot();
     Wait(10);
     EXPECT_THAT(Arrows(), IsEmpty());
 }
+
+/// A thumb that stops anywhere within reach of each place, on whichever side it comes from.
+class LooseThumb : public Tutorial, public testing::WithParamInterface<int> {
+protected:
+    LooseThumb() {
+        aim = " loose";
+        settings.app.seed = GetParam();
+    }
+};
+
+TEST_P(LooseThumb, StillGetsAnArrowAfterEveryStepOfTheFirstCar) {
+    PlayTheFirstCar();
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, LooseThumb, testing::Values(1, 2, 3, 4));
 
 class NewPlayer : public Tutorial, public testing::WithParamInterface<int> {};
 
