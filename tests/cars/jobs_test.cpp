@@ -2,6 +2,7 @@
 #include "cars/jobs/painting.h"
 #include "cars/jobs/timed_hold.h"
 #include "cars/jobs/tire_change.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/widgets/image.h"
 #include "pawns/actions/pawn_actions.h"
@@ -10,6 +11,7 @@
 #include "pawns/pawn.h"
 #include "support/bay_test.h"
 #include "world/items/resource_pickup.h"
+#include "world/props/transparency_interactable.h"
 
 namespace {
 
@@ -238,6 +240,23 @@ TEST_F(Jobs, AStackWithNoRoomForTheOldTyreShowsItOnTheCounter) {
         0.8);
     EXPECT_FALSE(wheel.CanTakeOldTire());
     EXPECT_GT(biggest, 1.1);
+}
+
+TEST_F(Jobs, APawnAlreadyBesideTheCarSeesThroughItWhenTheTyreChangeBegins) {
+    BootBay("lift", R"("cars": ["@cars/tyres_1"])");
+    Await([this] { return static_cast<bool>(Bay().PitStopCar()); });
+    auto& zone = Part<TransparencyInteractable>("Tyres/SeeThrough");
+    const engine::Ref<engine::MeshRenderer> body =
+        TheCar().Object().Find("Hatchback")->GetComponent<engine::MeshRenderer>();
+    zone.OnInteractionEnter(ThePlayer());
+    AwaitOrder();
+    Game().WaitUntil(
+        [&] {
+            zone.OnInteractionStay(ThePlayer());
+            return false;
+        },
+        0.5);
+    EXPECT_LT(body->GetColor().a, 1);
 }
 
 }  // namespace
