@@ -1,7 +1,6 @@
 #include "engine/audio/audio.h"
 
 #include <array>
-#include <cmath>
 #include <optional>
 
 #include "engine/audio/audio_clip.h"
@@ -70,13 +69,13 @@ void Audio::OpenSpeakers() {
     if (state->speakers) return;
     auto speakers = OutputMix::Open();
     OutputMix* mix = speakers.get();
+    if (mix) mix->SetMaster(state->master);
     auto soundCard =
         mix ? SoundOutput::Open(audioSampleRate, [mix](std::span<float> stereo) { mix->Render(stereo); }) : nullptr;
     if (!soundCard) {
         Log::Info("There is no sound device, so the game runs silently");
         return;
     }
-    speakers->SetMaster(state->master);
     state->renderers = std::make_unique<Renderers>();
     state->speakers = std::move(speakers);
     state->soundCard = std::move(soundCard);
@@ -87,6 +86,7 @@ void Audio::Update() {
     for (const Ref<AudioSource>& source : state->sources) {
         if (!source->IsPlaying()) continue;
         source->Advance(Time::RealDelta());
+        if (listeners.empty()) continue;
         for (const Voice& voice : source->Voices()) {
             // A recording cannot wait for a clip to be rendered, or it would differ from one run to the next.
             if (state->recorder) voice.recording->Samples();
