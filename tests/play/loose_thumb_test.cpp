@@ -99,3 +99,15 @@ TEST_F(LooseThumb, TheSameSeedGivesTheSameStops) {
 }
 
 }  // namespace
+
+using TightSpot = GameTest;
+
+// Where a thumb or a car has left the player: a gap between two walls, wide enough to walk along and no wider.
+TEST_F(TightSpot, IsWalkedOutOf) {
+    Boot(
+        R"([{ "name": "Left", "use": "stations/parts/solid", "position": [-2.2, 2, 0], "with": { "size": [2, 4, 14] } },
+             { "name": "Right", "use": "stations/parts/solid", "position": [2.2, 2, 0], "with": { "size": [2, 4, 14] } },
+             { "name": "Spot", "position": [0, 0, 20] }])");
+    const engine::Json walk = Do("walk " + PathOf("Spot"));
+    EXPECT_LT(walk["seconds"].AsNumber(), 5);
+}

@@ -18,20 +18,34 @@ constexpr float DetourWorth = 4;
 /// Solid ground can be crossed at a price, so that a player who stands in a tight spot finds a way out.
 constexpr float SqueezeCost = 20;
 constexpr float SqueezeRadius = 2.5f;
+/// A gap that is too narrow for the clearance can still be wide enough for the player, and run on for a while, as
+/// between a parked car and a rack. Such a gap is taken only when nothing else leads out. A cell is in one when it
+/// keeps this far from anything solid, which any gap that the player fits has in each row of cells.
+constexpr float GapClearance = 0.6f;
 constexpr int FarthestStandOff = 10;
 constexpr std::size_t MostCells = 120'000;
 
 /// Cells are one unit square.
 using Cell = glm::ivec2;
 
-enum class Footing { Clear, Busy, Solid };
+/// From better to worse.
+enum class Footing { Clear, Busy, Gap, Solid };
+
+bool CanStand(Footing footing) {
+    return footing <= Footing::Busy;
+}
 
 class Planner {
 public:
     Planner(Vec3 from, Vec3 to) : from(from), to(to) {}
 
     std::vector<Vec3> Plan() {
-        const std::vector<Cell> cells = Search(StandOff());
+        const float standOff = StandOff();
+        std::vector<Cell> cells = Search(standOff, false);
+        if (cells.empty()) {
+            for (auto& [key, node] : nodes) node = {.footing = node.footing};
+            cells = Search(standOff, true);
+        }
         if (cells.empty()) return {};
         std::vector<Vec3> points;
         for (const Cell& cell : cells) points.push_back(PlaceOf(cell));
@@ -55,8 +69,11 @@ private:
         static const auto solid = engine::LayerMask::Named({"Default", "Obstacle", "Car"});
         static const auto reachable = engine::LayerMask::Named({"Interactable"});
         engine::Physics::OverlapSphere(place + engine::Up * ProbeHeight, Clearance, solid, found);
-        if (std::ranges::any_of(found, [](const auto& collider) { return !collider->IsTrigger(); }))
-            return Footing::Solid;
+        const auto isSolid = [](const auto& collider) { return !collider->IsTrigger(); };
+        if (std::ranges::any_of(found, isSolid)) {
+            engine::Physics::OverlapSphere(place + engine::Up * ProbeHeight, GapClearance, solid, found);
+            return std::ranges::any_of(found, isSolid) ? Footing::Solid : Footing::Gap;
+        }
         return engine::Physics::CheckSphere(place, ReachMargin, reachable) ? Footing::Busy : Footing::Clear;
     }
 
@@ -68,28 +85,31 @@ private:
 
     /// How near to its goal the player can stand.
     float StandOff() {
-        if (NodeAt(CellOf(to)).footing != Footing::Solid) return 0;
+        if (CanStand(NodeAt(CellOf(to)).footing)) return 0;
         float nearest = FarthestStandOff;
         for (int x = -FarthestStandOff; x <= FarthestStandOff; ++x) {
             for (int z = -FarthestStandOff; z <= FarthestStandOff; ++z) {
                 const Cell cell = CellOf(to) + Cell(x, z);
-                if (ToGo(cell) < nearest && NodeAt(cell).footing != Footing::Solid) nearest = ToGo(cell);
+                if (ToGo(cell) < nearest && CanStand(NodeAt(cell).footing)) nearest = ToGo(cell);
             }
         }
         return nearest + 1;
     }
 
-    std::optional<float> CostOfEntering(Cell cell) {
+    std::optional<float> CostOfEntering(Cell cell, bool takesGaps) {
         switch (NodeAt(cell).footing) {
             case Footing::Clear: return 1;
             case Footing::Busy: return DetourWorth;
+            case Footing::Gap:
+                if (takesGaps) return SqueezeCost;
+                break;
             case Footing::Solid: break;
         }
         if (engine::Distance(PlaceOf(cell), from) <= SqueezeRadius) return SqueezeCost;
         return {};
     }
 
-    std::vector<Cell> Search(float standOff) {
+    std::vector<Cell> Search(float standOff, bool takesGaps) {
         using Entry = std::tuple<float, int, int>;
         std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
         const Cell start = CellOf(from);
@@ -105,7 +125,7 @@ private:
 
             for (const Cell& step : {Cell(1, 0), Cell(-1, 0), Cell(0, 1), Cell(0, -1), Cell(1, 1), Cell(1, -1),
                                      Cell(-1, 1), Cell(-1, -1)}) {
-                const auto price = CostOfEntering(cell + step);
+                const auto price = CostOfEntering(cell + step, takesGaps);
                 if (!price) continue;
                 Node& next = NodeAt(cell + step);
                 const float cost = node.cost + *price * engine::Length(engine::Vec2(step));
