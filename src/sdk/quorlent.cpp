@@ -94,8 +94,8 @@ void Quorlent::ShowRewarded(const std::string& placement, const engine::Callback
     QuorlentAds::ShowRewarded(placement, onResult);
 }
 
-int Quorlent::GetServerTime() {
-    return QuorlentServerManager::GetServerTime();
+void Quorlent::GetServerTime(const engine::Callback<int>& onDone) {
+    QuorlentServerManager::GetServerTime(onDone);
 }
 void Quorlent::ShowRatePopup() {
     CallNative<Companion>("ShowRatePopup", &Companion::ShowRatePopup);

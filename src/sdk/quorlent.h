@@ -59,8 +59,8 @@ public:
 
     // The rest
 
-    /// Unix seconds from the publisher's service, or -1. Blocks for up to 3 s.
-    static int GetServerTime();
+    /// Asks the publisher's service for the time, off the frame. `onDone` gets Unix seconds, or -1, at most 3 s later.
+    static void GetServerTime(const engine::Callback<int>& onDone);
     static void ShowRatePopup();
     static void ShowGDPRPopup();
 };

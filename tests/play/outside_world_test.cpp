@@ -8,6 +8,14 @@ namespace {
 
 using OutsideWorld = GameTest;
 
+/// Asks, and runs a frame for the answer; -2 when none came.
+int ServerTime(Driver& game) {
+    int told = -2;
+    Quorlent::GetServerTime({engine::Owner::Run(), [&told](int seconds) { told = seconds; }});
+    game.Frame();
+    return told;
+}
+
 TEST_F(OutsideWorld, TheBootWaitsForConsentAndAdvertsThenAnswerToTouches) {
     SetRemoteConfig(R"({"internals": {"gdpr_enabled": true}, "gdpr": "true"})");
     Launch();
@@ -32,12 +40,12 @@ TEST_F(OutsideWorld, TheBootWaitsForConsentAndAdvertsThenAnswerToTouches) {
 TEST_F(OutsideWorld, TheServiceTellsTheVirtualTimeUnlessOffline) {
     Launch();
     for (const char* command : {"wait 10", "skip 3600", "pause", "wait 5", "resume"}) Do(command);
-    EXPECT_EQ(Quorlent::GetServerTime(), firstLaunchTime + 3615);
+    EXPECT_EQ(ServerTime(Game()), firstLaunchTime + 3615);
     EXPECT_THAT(AnalyticsEvents("app_start"), SizeIs(1));
 
     settings.offline = true;
     Boot();
-    EXPECT_EQ(Quorlent::GetServerTime(), -1);
+    EXPECT_EQ(ServerTime(Game()), -1);
     EXPECT_FALSE(QuorlentSpace::PublisherService::Get().IsReachable());
 }
 

@@ -7,7 +7,10 @@
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 
+#include "engine/data/codec.h"
 #include "engine/platform/install.h"
+#include "state/save/save_data.h"
+#include "support/loopback_server.h"
 #include "support/process.h"
 #include "support/temp_folder.h"
 
@@ -52,10 +55,14 @@ protected:
         })) << server->Output();
     }
 
-    void WriteBootScene(std::string_view text) {
+    void CopyContent() {
         const auto shipped = engine::ProgramFolder() / "content";
         std::filesystem::copy(std::filesystem::canonical(shipped), folder / "content",
                               std::filesystem::copy_options::recursive);
+    }
+
+    void WriteBootScene(std::string_view text) {
+        CopyContent();
         std::ofstream(folder / "content/scenes/boot.jsonc") << text;
     }
 
@@ -119,6 +126,34 @@ TEST_F(RealWindow, WithoutADisplayOrGlTheGameSaysSoInOneLine) {
     Process bare = Garage({display, "__EGL_VENDOR_LIBRARY_FILENAMES=/none"});
     EXPECT_EQ(bare.Wait(), 1);
     EXPECT_THAT(bare.Output(), testing::MatchesRegex("garage: [^\n]*OpenGL ES 3[^\n]*\n"));
+}
+
+TEST_F(RealWindow, ASignalEndsTheGameWithinASecondWhileTheServiceSaysNothing) {
+    LoopbackServer service;
+    service.SetReply({.silent = true});
+    CopyContent();
+    ASSERT_NO_FATAL_FAILURE(StartServer(Glx::On));
+    // A player who has been here before, for whom the boot also asks the service for the time.
+    const std::string profile = R"({"player":{"inventoryResources":[{"t":3,"a":120}]}})";
+
+    // The configuration is awaited for some 5 s, then the time for 3 s, and then the garage loads.
+    for (const double moment : {1.0, 3.0, 5.5, 6.5, 7.5, 9.5}) {
+        SCOPED_TRACE(moment);
+        std::filesystem::remove_all(folder / "data");
+        std::filesystem::create_directories(folder / "data");
+        std::ofstream(folder / "data/gamedata.json") << profile;
+        Process game = Garage({display, "GARAGE_SERVICE_URL=" + service.Url()});
+        std::this_thread::sleep_for(std::chrono::duration<double>(moment));
+
+        const auto signalled = std::chrono::steady_clock::now();
+        EXPECT_EQ(game.Stop(), 0) << game.Output();
+        EXPECT_LT(std::chrono::steady_clock::now() - signalled, 1s);
+
+        Core::Storage::Data::SaveData saved;
+        ASSERT_NO_THROW(engine::FromJson(engine::Json::Parse(Contents(folder / "data/gamedata.json")), saved));
+        ASSERT_FALSE(saved.player.inventoryResources.empty());
+        EXPECT_GE(saved.player.inventoryResources.front().amount, 120);
+    }
 }
 
 }  // namespace

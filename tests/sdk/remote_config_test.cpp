@@ -21,6 +21,14 @@ protected:
             {.url = server.Url(), .appToken = "t0ps3cret", .adKey = "t0ps3cret", .caFile = server.CertificateFile()});
     }
 
+    /// Asks, and runs a frame for the answer; -2 when none came.
+    int ServerTime() {
+        int told = -2;
+        Quorlent::GetServerTime({engine::Owner::Run(), [&told](int seconds) { told = seconds; }});
+        Wait(FrameLength);
+        return told;
+    }
+
     const std::string earlier = R"({"game_config":{"playerMoveSpeed":7},"version":"cached"})";
     LoopbackServer server{"127.0.0.1"};
 };
@@ -126,7 +134,7 @@ TEST_F(RemoteConfig, ATogglerFollowsItsFlagAndLeavesObjectsAloneWithoutOne) {
 }
 
 TEST_F(RemoteConfig, ServerTimeIsTheServicesOrMinusOne) {
-    EXPECT_EQ(Quorlent::GetServerTime(), StartTime);
+    EXPECT_EQ(ServerTime(), StartTime);
 
     LaunchWith(server);
     const std::pair<LoopbackServer::Reply, int> cases[] = {
@@ -139,8 +147,16 @@ TEST_F(RemoteConfig, ServerTimeIsTheServicesOrMinusOne) {
     };
     for (const auto& [reply, time] : cases) {
         server.SetReply(reply);
-        EXPECT_EQ(Quorlent::GetServerTime(), time) << reply.body;
+        EXPECT_EQ(ServerTime(), time) << reply.body;
     }
+
+    server.SetReply({.silent = true});
+    int told = -2;
+    const auto asked = std::chrono::steady_clock::now();
+    Quorlent::GetServerTime({engine::Owner::Run(), [&told](int seconds) { told = seconds; }});
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::milliseconds(500)) << "the frame must go on";
+    Wait(FrameLength);
+    EXPECT_EQ(told, -1);
     EXPECT_EQ(log.Take("Error parsing server response: "), 1);
     EXPECT_THAT(server.Requests(), Each(FieldsAre("/mobile/info", "Bearer t0ps3cret")));
 }

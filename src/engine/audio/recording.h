@@ -20,8 +20,9 @@ public:
     /// Whether `Samples` returns at once.
     bool IsRendered() const { return rendered; }
 
-    /// Interleaved stereo. The first call renders, which takes up to a second for a piece of music.
-    std::span<const std::int16_t> Samples() const;
+    /// Interleaved stereo. The first call renders, which takes up to a second for a piece of music. A render that
+    /// `stop` ends throws `RenderStopped`, and leaves the next call to start again.
+    std::span<const std::int16_t> Samples(std::stop_token stop = {}) const;
 
 private:
     Score score;

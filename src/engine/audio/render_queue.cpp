@@ -13,7 +13,11 @@ void RenderQueue::Add(std::shared_ptr<const Recording> recording) {
 }
 
 void RenderQueue::Work(std::stop_token stop) {
-    while (const auto recording = Take(stop)) recording->Samples();
+    try {
+        while (const auto recording = Take(stop)) recording->Samples(stop);
+    } catch (const RenderStopped&) {
+        // The queue is going; what was left unrendered renders on the first call that needs it.
+    }
 }
 
 std::shared_ptr<const Recording> RenderQueue::Take(std::stop_token stop) {

@@ -26,9 +26,10 @@ size_t RingingLength(const Score& score) {
     return ToSamples(std::max(score.loopLength, end + (score.reverb > 0 ? reverbTail : 0)));
 }
 
-void AddTrack(std::span<float> stereo, const Score::Track& track, std::minstd_rand& noise) {
+void AddTrack(std::span<float> stereo, const Score::Track& track, std::minstd_rand& noise, std::stop_token stop) {
     std::vector<float> mono(stereo.size() / audioChannels);
     for (const Score::Stroke& stroke : track.strokes) {
+        if (stop.stop_requested()) throw RenderStopped();
         const auto from = std::span(mono).subspan(std::min(mono.size(), ToSamples(stroke.start)));
         for (const Oscillator& layer : track.oscillators) AddStroke(from, layer, stroke, noise);
     }
@@ -58,10 +59,11 @@ int Score::SampleCount() const {
     return static_cast<int>(loopLength > 0 ? ToSamples(loopLength) : RingingLength(*this));
 }
 
-std::vector<float> Score::Render() const {
+std::vector<float> Score::Render(std::stop_token stop) const {
     std::vector<float> samples(RingingLength(*this) * audioChannels);
     std::minstd_rand noise;
-    for (const Track& track : tracks) AddTrack(samples, track, noise);
+    for (const Track& track : tracks) AddTrack(samples, track, noise, stop);
+    if (stop.stop_requested()) throw RenderStopped();
     if (reverb > 0) AddReverb(samples, reverb);
     if (const size_t loop = ToSamples(loopLength); loop > 0) FoldIntoLoop(samples, loop * audioChannels);
     Normalise(samples, DecibelsToGain(std::min(peak, 0.0f)));

@@ -1,4 +1,6 @@
 #pragma once
+#include <exception>
+#include <stop_token>
 #include <vector>
 
 namespace engine {
@@ -68,8 +70,13 @@ struct Score {
     /// Samples per channel; known without rendering.
     int SampleCount() const;
 
-    /// Interleaved stereo. The same score always gives the same samples.
-    std::vector<float> Render() const;
+    /// Interleaved stereo. The same score always gives the same samples. Throws `RenderStopped` soon after `stop` is
+    /// requested: a piece of music takes a second or more, which a closing game must not wait for.
+    std::vector<float> Render(std::stop_token stop = {}) const;
+};
+
+struct RenderStopped : std::exception {
+    const char* what() const noexcept override { return "the render was stopped"; }
 };
 
 }  // namespace engine

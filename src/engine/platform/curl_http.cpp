@@ -27,8 +27,30 @@ size_t Receive(char* data, size_t, size_t count, void* target) {
     return count;
 }
 
-int AbortWhenSet(void* flag, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-    return *static_cast<std::atomic<bool>*>(flag) ? 1 : 0;
+/// How often a transfer that waits on the network looks whether the game is closing, in milliseconds. Left to
+/// itself, a silent server would hold the game's exit for up to a second.
+constexpr int closingCheckInterval = 20;
+
+/// Runs the transfer until it ends or `closing` is set.
+CURLcode Perform(CURL* curl, const std::atomic<bool>& closing) {
+    const std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> owned(curl_multi_init(), &curl_multi_cleanup);
+    CURLM* multi = owned.get();
+    curl_multi_add_handle(multi, curl);
+    CURLcode result = CURLE_ABORTED_BY_CALLBACK;
+    for (int running = 1; running > 0 && !closing;) {
+        if (curl_multi_perform(multi, &running) != CURLM_OK) {
+            result = CURLE_FAILED_INIT;
+            break;
+        }
+        int queued = 0;
+        if (const CURLMsg* message = curl_multi_info_read(multi, &queued); message && message->msg == CURLMSG_DONE) {
+            result = message->data.result;
+            break;
+        }
+        curl_multi_poll(multi, nullptr, 0, closingCheckInterval, nullptr);
+    }
+    curl_multi_remove_handle(multi, curl);
+    return result;
 }
 
 bool HasNetworkInterface() {
@@ -74,9 +96,6 @@ HttpResponse CurlHttp::Fetch(const HttpRequest& request) {
     curl_easy_setopt(curl, CURLOPT_QUICK_EXIT, 1L);  // Or a hanging name look-up outlasts the time-out.
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Receive);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &response.body);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &AbortWhenSet);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &closing);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
     // A proxy would carry an unencrypted loopback request off the machine.
     if (IsLoopback(request.url)) curl_easy_setopt(curl, CURLOPT_PROXY, "");
     if (!caFile.empty()) {
@@ -84,7 +103,8 @@ HttpResponse CurlHttp::Fetch(const HttpRequest& request) {
         curl_easy_setopt(curl, CURLOPT_CAPATH, nullptr);
     }
 
-    const CURLcode result = curl_easy_perform(curl);
+    const CURLcode result = Perform(curl, closing);
+    if (result == CURLE_ABORTED_BY_CALLBACK) return {.transportError = "The game is closing"};
     if (result == CURLE_WRITE_ERROR) return {.transportError = "The reply is too large"};
     if (result != CURLE_OK) return {.transportError = curl_easy_strerror(result)};
 

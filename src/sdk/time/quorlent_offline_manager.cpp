@@ -1,5 +1,8 @@
 #include "sdk/time/quorlent_offline_manager.h"
 
+#include <memory>
+#include <optional>
+
 #include "sdk/analytics/quorlent_platform_manager.h"
 #include "sdk/quorlent_manager.h"
 #include "sdk/time/quorlent_server_manager.h"
@@ -26,10 +29,10 @@ void ReportOfflineTime() {
     QuorlentManager::SaveSettings();
 }
 
-void OfflineTimeTracker() {
-    const double now = engine::Time::RealNow();
+/// `now` is when the pass asked the service.
+void OfflineTimeTracker(double now, int serverTime) {
     std::optional<double>& chunkStart = state->chunkStart;
-    if (QuorlentServerManager::GetServerTime() != QuorlentServerManager::noServerTime) {
+    if (serverTime != QuorlentServerManager::noServerTime) {
         chunkStart.reset();
         ReportOfflineTime();
     } else if (!chunkStart) {
@@ -43,7 +46,13 @@ void OfflineTimeTracker() {
 
 engine::Routine Track() {
     while (true) {
-        OfflineTimeTracker();
+        const double now = engine::Time::RealNow();
+        const auto answer = std::make_shared<std::optional<int>>();
+        QuorlentServerManager::GetServerTime(
+            {engine::Owner::Run(), [answer](int serverTime) { *answer = serverTime; }});
+        // One pass at a time: a silent service takes longer to time out than a pass lasts.
+        while (!*answer) co_await engine::NextFrame{};
+        OfflineTimeTracker(now, **answer);
         co_await engine::RealSeconds(1);
     }
 }

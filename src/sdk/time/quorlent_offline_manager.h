@@ -5,7 +5,7 @@
 /// "offline_time" once the service answers again, in this run or a later one.
 namespace QuorlentSpace::QuorlentOfflineManager {
 
-/// Asks for the server time every second, and each of those requests blocks: hence it is off by default.
+/// Asks for the server time a second after each answer.
 void StartTracking(engine::Component& host);
 void CancelOfflineTask();
 

@@ -15,11 +15,7 @@ struct QuorlentServerTime {
     int ts_int = noServerTime;
 };
 
-}  // namespace
-
-int GetServerTime() {
-    const engine::HttpResponse response =
-        engine::Http::Get().Fetch(PublisherService::Get().AuthorizedRequest(PublisherService::infoPath, timeout));
+int ReadReply(const engine::HttpResponse& response) {
     if (response.status != engine::HttpResponse::ok || response.body.empty()) return noServerTime;
 
     try {
@@ -31,6 +27,14 @@ int GetServerTime() {
         engine::Log::Error("Error parsing server response: {}", error.what());
         return noServerTime;
     }
+}
+
+}  // namespace
+
+void GetServerTime(engine::Callback<int> onDone) {
+    engine::Http::Get().Send(
+        PublisherService::Get().AuthorizedRequest(PublisherService::infoPath, timeout),
+        {onDone.GetOwner(), [onDone](const engine::HttpResponse& response) { onDone(ReadReply(response)); }});
 }
 
 }  // namespace QuorlentSpace::QuorlentServerManager

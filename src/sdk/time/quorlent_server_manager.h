@@ -1,10 +1,12 @@
 #pragma once
+#include "engine/scene/callback.h"
 
 namespace QuorlentSpace::QuorlentServerManager {
 
 inline constexpr int noServerTime = -1;
 
-/// Unix seconds from the publisher's service, or `noServerTime`. Blocks for up to 3 s.
-int GetServerTime();
+/// Asks the publisher's service for the time, off the frame. `onDone` gets Unix seconds, or `noServerTime`, on the main
+/// thread and at most 3 s later.
+void GetServerTime(engine::Callback<int> onDone);
 
 }  // namespace QuorlentSpace::QuorlentServerManager

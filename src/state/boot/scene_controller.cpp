@@ -95,6 +95,8 @@ engine::Routine SceneController::GetLoadingProgress(SceneIndex loadScene) {
 
     float reached = 0;
     for (const float end : phaseEnds) co_await FillBar(std::exchange(reached, end), end);
+    // The level pays out its idle earnings as it starts, and those need the time away.
+    co_await engine::Until{[] { return !GameDataManager::I()->MeasuringTimeAway(); }};
 
     const engine::SceneOperation load = engine::Scenes::LoadAdditive(ScenePath(loadScene));
     while (!load.IsDone()) {

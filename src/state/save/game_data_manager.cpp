@@ -47,6 +47,7 @@ void GameDataManager::OnCreate() {
 
 void GameDataManager::Load() {
     saveData = {};
+    measuringTimeAway = false;
     times->loginTimeDifference = 0;
     if (SaveFile::Profile().Read(saveData)) GetTimeDiffBetweenLogins();
     ForgiveDebts(Profile());
@@ -139,10 +140,14 @@ void GameDataManager::ChooseQualityTier() {
 
 void GameDataManager::GetTimeDiffBetweenLogins() {
     if (!QuorlentSpace::PublisherService::Get().IsReachable()) return;
-    const int now = Quorlent::GetServerTime();
-    SetServerTime(now);
-    if (now >= 0)
-        times->loginTimeDifference = now - Profile().GetLastLevelEntryServerTime(now, Profile().currentLevelIndex);
+    measuringTimeAway = true;
+    Quorlent::GetServerTime({this, [this](int now) {
+                                 measuringTimeAway = false;
+                                 SetServerTime(now);
+                                 if (now < 0) return;
+                                 times->loginTimeDifference =
+                                     now - Profile().GetLastLevelEntryServerTime(now, Profile().currentLevelIndex);
+                             }});
 }
 
 int GameDataManager::ServerTime() {

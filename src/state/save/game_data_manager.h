@@ -26,7 +26,7 @@ public:
     LevelSave& LevelSaveData() { return levelSaveData; }
     SettingsSaveData& SettingsData() { return settingsData; }
 
-    /// Also measures `LoginTimeDifference`, for which it waits on the server.
+    /// Also asks the server for `LoginTimeDifference`, which is known once `MeasuringTimeAway` is false.
     void Load();
     void LoadSettings();
     void LoadCurrentLevel();
@@ -60,6 +60,8 @@ public:
     static void SetServerTime(int unixSeconds);
     /// How long the current level had been left alone at this boot, in seconds. 0 when the server did not answer.
     static std::int64_t LoginTimeDifference();
+    /// The server has yet to answer the question of `Load`, which takes at most a few seconds.
+    bool MeasuringTimeAway() const { return measuringTimeAway; }
     /// Refreshes `ServerTime` without blocking, then calls back, whether or not the server answered.
     static void GetServerTimeAsync(engine::Callback<> callback = {});
 
@@ -88,6 +90,7 @@ private:
     bool walletChanged = false;
     bool levelChanged = false;
     bool recordDeleted = false;
+    bool measuringTimeAway = false;
 };
 
 }  // namespace Core::Storage

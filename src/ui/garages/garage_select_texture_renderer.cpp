@@ -89,8 +89,17 @@ void GarageSelectTextureRenderer::OnCreate() {
 }
 
 void GarageSelectTextureRenderer::OnEnable() {
-    GameDataManager::SetServerTime(QuorlentSpace::Quorlent::GetServerTime());
     Refresh();
+    // Until the server answers, the earnings are those of the time that it told last.
+    QuorlentSpace::Quorlent::GetServerTime({this, &GarageSelectTextureRenderer::OnServerTime});
+}
+
+void GarageSelectTextureRenderer::OnServerTime(int serverTime) {
+    const bool changed = serverTime != GameDataManager::ServerTime();
+    GameDataManager::SetServerTime(serverTime);
+    if (!changed || collected || !Object().IsActive()) return;
+    ShowIdleMoney();
+    if (Profile().IsLevelUnlocked(levelIndex)) IdleButtonAvailability();
 }
 
 void GarageSelectTextureRenderer::OnDisable() {
@@ -107,9 +116,7 @@ void GarageSelectTextureRenderer::Refresh() {
     rig.preview->ClearPreviewObjects();
     rig.preview->Object().SetActive(true);
     for (int index = 0; index < std::ssize(levels); ++index) AddGarage(index);
-
-    RestoreCollectButton();
-    if (TotalIdleMoney() > 0) collectIdleButton->Setup(Placement, {this, &GarageSelectTextureRenderer::CollectIdle});
+    ShowIdleMoney();
     scroll->StartAt(levelIndex);
     iconHolder->Object().SetActive(true);
     Activate(levelIndex, levelIndex);
@@ -120,12 +127,19 @@ void GarageSelectTextureRenderer::AddGarage(int index) {
     rig.preview->AddPreviewObject(miniature);
     miniature.SetLocalPosition(localPosition);
     miniature.SetLocalEulerAngles(rotation);
+    tinyLevelMenuItems.at(index)->Roof()->Object().SetActive(!Profile().IsLevelUnlocked(index));
+}
 
-    const TinyLevelMenuItem& item = *tinyLevelMenuItems.at(index);
-    const bool unlocked = Profile().IsLevelUnlocked(index);
-    item.ClearMoney();
-    item.Roof()->Object().SetActive(!unlocked);
-    if (unlocked && miniature.GetComponent<TinyLevel>()) SpawnMoney(CalculateIdleMoney(index), item);
+void GarageSelectTextureRenderer::ShowIdleMoney() {
+    const auto& miniatures = rig.preview->PreviewObjects();
+    for (int index = 0; index < std::ssize(miniatures); ++index) {
+        const TinyLevelMenuItem& item = *tinyLevelMenuItems.at(index);
+        item.ClearMoney();
+        if (Profile().IsLevelUnlocked(index) && miniatures[index]->GetComponent<TinyLevel>())
+            SpawnMoney(CalculateIdleMoney(index), item);
+    }
+    RestoreCollectButton();
+    if (TotalIdleMoney() > 0) collectIdleButton->Setup(Placement, {this, &GarageSelectTextureRenderer::CollectIdle});
 }
 
 int GarageSelectTextureRenderer::CalculateIdleMoney(int index) {

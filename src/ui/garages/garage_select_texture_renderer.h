@@ -54,6 +54,9 @@ private:
     void OnDisable() override;
 
     void AddGarage(int index);
+    /// On the miniatures and the collect button.
+    void ShowIdleMoney();
+    void OnServerTime(int serverTime);
     void ShowPictures() const;
     void ShowFeatures() const;
     void ShowWayAround() const;

@@ -91,6 +91,8 @@ TEST_F(TimeAway, AServerThatDoesNotAnswerIsNeverTakenForADate) {
     {
         FixedService down({.status = 500});
         Saves().Load();
+        Game().Frame();
+        EXPECT_FALSE(Saves().MeasuringTimeAway());
         EXPECT_EQ(GameDataManager::LoginTimeDifference(), 0);
         EXPECT_THAT(Profile().popupIdleMoneyTakeTimestamps, testing::IsEmpty());
     }
