@@ -110,6 +110,63 @@ private:
     std::vector<Json*> open;
 };
 
+/// The length of the well-formed UTF-8 sequence at the start of `text`, or 0 when there is none.
+std::size_t SequenceLength(std::string_view text) {
+    const auto byte = [text](std::size_t index) { return static_cast<unsigned char>(text[index]); };
+    const unsigned char lead = byte(0);
+    if (lead < 0x80) return 1;
+    // Overlong forms, surrogates and code points past U+10FFFF narrow the second byte's range.
+    std::size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0) low = 0xA0;
+        if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;
+    } else {
+        return 0;
+    }
+    if (text.size() < length) return 0;
+    for (std::size_t index = 1; index < length; ++index) {
+        if (byte(index) < (index == 1 ? low : 0x80) || byte(index) > (index == 1 ? high : 0xBF)) return 0;
+    }
+    return length;
+}
+
+/// Each string that is not well-formed UTF-8 becomes null, or, as a key, loses its bad bytes.
+std::string MendTexts(std::string_view text) {
+    std::string mended;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        if (text[at] != '"') {
+            mended += text[at++];
+            continue;
+        }
+        std::string literal(1, '"');
+        bool wellFormed = true;
+        std::size_t end = at + 1;
+        while (end < text.size() && text[end] != '"') {
+            const std::size_t length = text[end] == '\\' ? 2 : SequenceLength(text.substr(end));
+            wellFormed = wellFormed && length > 0;
+            literal += text.substr(end, length);
+            end += std::max<std::size_t>(length, 1);
+        }
+        // An unclosed string is left for the parser to refuse.
+        if (end >= text.size()) return mended + std::string(text.substr(at));
+        literal += '"';
+        at = end + 1;
+        const std::size_t next = text.find_first_not_of(" \t\r\n", at);
+        const bool isKey = next != std::string_view::npos && text[next] == ':';
+        mended += wellFormed || isKey ? literal : "null";
+    }
+    return mended;
+}
+
 std::string Quote(std::string_view text) {
     return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
@@ -172,6 +229,10 @@ Json Json::Parse(std::string_view text) {
     if (text.find('\0') != std::string_view::npos) throw DataError("broken JSON: it holds a zero byte");
     return Builder::Build(text, nullptr);
 }
+Json Json::ParseMendingTexts(std::string_view text) {
+    return Parse(MendTexts(text));
+}
+
 Json Json::ParseContent(std::string_view text, const std::string& file) {
     return Builder::Build(text, &file);
 }

@@ -59,6 +59,9 @@ public:
 
     /// Throws `DataError`.
     static Json Parse(std::string_view text);
+    /// The same, but a string that is not well-formed UTF-8 reads as null, which leaves a record's field at its
+    /// default, and a key loses the bytes that are not.
+    static Json ParseMendingTexts(std::string_view text);
     /// Allows comments, and notes each value's origin. `file` must outlive the result.
     static Json ParseContent(std::string_view text, const std::string& file);
     /// Compact. Bytes that are not UTF-8 become U+FFFD, and numbers that are not finite 0.

@@ -70,7 +70,10 @@ void TypeInfo::Read(const Json& json, void* record, Reader& reader) const {
         } catch (const DataError& error) {
             // Content has a line number to show the place.
             if (value.origin.file) throw;
-            throw DataError(fmt::format("{}: {}", key, error.what()));
+            DataError named(fmt::format("{}: {}", key, error.what()));
+            if (!reader.resets || !create) throw named;
+            reader.resets->push_back(named.what());
+            ResetField(*field, record);
         }
     }
     for (const Step& step : afterRead) {
@@ -114,6 +117,12 @@ const ActionInfo* TypeInfo::FindAction(std::string_view actionName) const {
     // From the back, so that a derived type's action hides its base's.
     const auto action = std::ranges::find(actions.rbegin(), actions.rend(), actionName, &ActionInfo::name);
     return action == actions.rend() ? nullptr : &*action;
+}
+
+void TypeInfo::ResetField(const FieldInfo& field, void* record) const {
+    void* fresh = New();
+    field.ops->copy(field.locate(fresh), field.locate(record), Remap());
+    Delete(fresh);
 }
 
 void* TypeInfo::New() const {

@@ -39,6 +39,9 @@ protected:
 /// throws.
 struct Reader {
     Linker* linker = nullptr;
+    /// For a save that cannot be read whole: a field that does not fit keeps its default, and what was wrong with it
+    /// is noted here, in place of failing the read.
+    std::vector<std::string>* resets = nullptr;
 
     bool IsStrict() const { return linker != nullptr; }
     /// Throws for `value` when this is not content.
@@ -119,6 +122,7 @@ private:
     using Check = std::function<void(const void* record, std::vector<std::string>& problems)>;
 
     void SetName(std::string_view qualifiedName);
+    void ResetField(const FieldInfo& field, void* record) const;
     void Inherit(const TypeInfo& newBase, Cast cast);
 
     std::string_view name;

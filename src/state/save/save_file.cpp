@@ -79,28 +79,48 @@ bool SaveFile::Write(const engine::Json& record, bool sync) const {
 }
 
 bool SaveFile::ReadWith(const Parser& parse) const {
-    const Found inFile = TryRead(path, parse);
-    if (inFile == Found::Record || !hasBackup) return inFile != Found::Nothing;
-    if (inFile == Found::Damage) SetAside(path);
+    const Attempt inFile = TryRead(path, parse);
+    if (inFile.found == Found::Record || !hasBackup) return inFile.found != Found::Nothing;
+    if (inFile.found == Found::Damage) SetAside(path);
 
     // Read first and copy afterwards: on a full disk the copy fails, and the player must still get their progress.
-    const Found inBackup = TryRead(Backup(), parse);
-    if (inBackup == Found::Record) RestoreFromBackup();
-    if (inBackup == Found::Damage && inFile == Found::Nothing) SetAside(Backup());
-    return inFile != Found::Nothing || inBackup != Found::Nothing;
+    const Attempt inBackup = TryRead(Backup(), parse);
+    if (inBackup.found == Found::Record) RestoreFromBackup();
+    if (inBackup.found == Found::Damage && inFile.found == Found::Nothing) SetAside(Backup());
+    // One bad field must not cost the player the wallet.
+    if (inBackup.found != Found::Record && !Salvage(inFile, parse)) Salvage(inBackup, parse);
+    return inFile.found != Found::Nothing || inBackup.found != Found::Nothing;
 }
 
-SaveFile::Found SaveFile::TryRead(const fs::path& file, const Parser& parse) const {
+SaveFile::Attempt SaveFile::TryRead(const fs::path& file, const Parser& parse) const {
+    Attempt attempt;
     try {
-        if (!Files::Get().Exists(file)) return Found::Nothing;
-        const std::string text = Files::Get().Read(file);
-        if (IsBlank(text)) return Found::Nothing;
-        parse(engine::Json::Parse(Trimmed(text)));
-        return Found::Record;
+        if (!Files::Get().Exists(file)) return attempt;
+        attempt.text = Files::Get().Read(file);
+        if (IsBlank(attempt.text)) return attempt;
+        engine::Reader whole;
+        parse(engine::Json::Parse(Trimmed(attempt.text)), whole);
+        attempt.found = Found::Record;
     } catch (const std::exception& failure) {
         Report(readName, file, failure);
-        return Found::Damage;
+        attempt.found = Found::Damage;
     }
+    return attempt;
+}
+
+bool SaveFile::Salvage(const Attempt& damaged, const Parser& parse) const {
+    if (damaged.found != Found::Damage) return false;
+    std::vector<std::string> resets;
+    engine::Reader forgiving{.resets = &resets};
+    engine::Json salvaged;
+    try {
+        salvaged = parse(engine::Json::ParseMendingTexts(Trimmed(damaged.text)), forgiving);
+    } catch (const std::exception&) {
+        return false;  // Not a record at all, which has been reported already.
+    }
+    for (const std::string& reset : resets) engine::Log::Warning("{} keeps the default of {}", path.string(), reset);
+    Write(salvaged, true);
+    return true;
 }
 
 void SaveFile::SetAside(const fs::path& file) const {

@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "engine/data/codec.h"
@@ -20,14 +21,17 @@ public:
     static void DeleteLevelsFolder();
 
     /// Replaces `record` with the file's. A file that is missing, blank or damaged comes back from its backup, and a
-    /// damaged one is kept beside it as ".corrupt". When neither can be read, `record` stays as it is.
-    /// Returns whether there was anything at all to read.
+    /// damaged one is kept beside it as ".corrupt". When neither can be read whole, `record` gets what is sound of the
+    /// file, or else of the backup, with the defaults in place of the fields that are not, and that is written at
+    /// once; when neither is a record at all, `record` stays as it is. Returns whether there was anything at all to
+    /// read.
     template <class Record>
     bool Read(Record& record) const {
-        return ReadWith([&record](const engine::Json& json) {
+        return ReadWith([&record](const engine::Json& json, engine::Reader& reader) {
             Record parsed;
-            engine::FromJson(json, parsed);
+            engine::Codec<Record>::Read(json, parsed, reader);
             record = std::move(parsed);
+            return engine::ToJson(record);
         });
     }
 
@@ -35,13 +39,20 @@ public:
     bool Write(const engine::Json& record, bool sync) const;
 
 private:
-    using Parser = std::function<void(const engine::Json&)>;
+    /// Gives the record as it has been read.
+    using Parser = std::function<engine::Json(const engine::Json&, engine::Reader&)>;
     enum class Found { Nothing, Damage, Record };
+    struct Attempt {
+        Found found = Found::Nothing;
+        std::string text;
+    };
 
     SaveFile(std::filesystem::path path, std::string_view readName, std::string_view writeName, bool hasBackup);
 
     bool ReadWith(const Parser& parse) const;
-    Found TryRead(const std::filesystem::path& file, const Parser& parse) const;
+    Attempt TryRead(const std::filesystem::path& file, const Parser& parse) const;
+    /// Returns whether the damaged text held a record.
+    bool Salvage(const Attempt& damaged, const Parser& parse) const;
     void SetAside(const std::filesystem::path& file) const;
     void RestoreFromBackup() const;
     std::filesystem::path Backup() const;

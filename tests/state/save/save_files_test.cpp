@@ -136,6 +136,38 @@ TEST_F(SaveFiles, DamageLosesNothingThatABackupHolds) {
     }
 }
 
+TEST_F(SaveFiles, OneBadFieldCostsOnlyItselfWhenTheBackupCannotServe) {
+    const std::string wallet = R"("inventoryResources":[{"t":3,"a":120},{"t":44,"a":7}])";
+    const std::string badFields[] = {
+        wallet + R"(,"popupIdleMoneyTakeTimestamps":{"keys":[0,1],"values":[5]})",
+        wallet + R"(,"noAds":"yes")",
+        wallet + ",\"hat\":\"caf\xE9\"",
+        "\"inventoryResources\":[{\"t\":3,\"a\":120},{\"t\":44,\"a\":7,\"e\":\"\xC0\x80\"}]",
+    };
+    for (const std::string& fields : badFields) {
+        for (const bool damagedBackup : {false, true}) {
+            SCOPED_TRACE(fields + (damagedBackup ? ", with a damaged backup" : ""));
+            EmptyTheFolder();
+            const std::string profile = R"({"player":{"unlockedLevels":[0,1],)" + fields + "}}";
+            WriteFile("gamedata.json", profile);
+            if (damagedBackup) WriteFile("gamedata.bckp", R"({"player":{"noA)");
+            Boot();
+
+            EXPECT_EQ(Money(), 120);
+            EXPECT_EQ(Profile().GetResourceSaveByType(ResourceType::RewardTicket).amount, 7);
+            EXPECT_EQ(Profile().unlockedLevels, (std::vector{0, 1}));
+            EXPECT_FALSE(Profile().noAds);
+            EXPECT_EQ(log.Take("[Load: "), damagedBackup ? 2 : 1);
+            EXPECT_EQ(ReadFile("gamedata.corrupt"), profile);
+
+            Kill();
+            Boot();
+            EXPECT_EQ(Money(), 120) << "what was kept has been written";
+            EXPECT_EQ(log.Take("[Load: "), 0);
+        }
+    }
+}
+
 TEST_F(SaveFiles, ABackupCountsEvenWhenTheDiskIsTooFullToCopyItBack) {
     WriteFile("gamedata.bckp", R"({"player":{"inventoryResources":[{"t":3,"a":120}]}})");
     Launch();
