@@ -47,6 +47,34 @@ TEST_F(RewardedStacks, AnUnpaidPileGoesWithItsOfferAndAPaidOneStays) {
     EXPECT_EQ(Money(), 50);
 }
 
+TEST_F(RewardedStacks, APaidPileIsKeptWithTheLevelUntilItIsPickedUp) {
+    BootGarage();
+    const auto pile = [this](const char* offer) -> ResourceHolder& {
+        return Get<ResourceHolder>(std::string("Bay/Gift/") + offer + "/Pile");
+    };
+    PutPlayer(Forecourt);
+    Stack().ConfirmCreate();
+    Stack().Reward();
+    auto& building = Get<ResourceRewardedPickup>("Bay/Gift/ForBuilding");
+    building.SetBaseRewardAmount(300);
+    building.Reward();
+    Wait(1);
+
+    QuitAndBoot();
+    EXPECT_EQ(WorthOf(pile("ForService")), 50);
+    EXPECT_EQ(WorthOf(pile("ForBuilding")), 300);
+    EXPECT_TRUE(Get<ResourceHolder>("Bay2/Gift/ForService/Pile").IsEmpty());
+
+    // The two offers share the floor.
+    StandAt("Bay/Gift");
+    Wait(2);
+    ASSERT_EQ(Money(), 350);
+    Boot();
+    EXPECT_EQ(Money(), 350);
+    EXPECT_TRUE(pile("ForService").IsEmpty()) << "nothing is paid twice, even after a kill";
+    EXPECT_TRUE(pile("ForBuilding").IsEmpty());
+}
+
 TEST_F(RewardedStacks, AnOfferWithdrawnDuringItsAdvertStillPays) {
     BootGarage();
     Stack().ConfirmCreate();

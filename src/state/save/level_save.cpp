@@ -110,6 +110,12 @@ void LevelSave::StorageSaveData::Describe(engine::Type<StorageSaveData>& type) {
     type.Field("i", &StorageSaveData::levelElementIndex).Field("sR", &StorageSaveData::resources);
 }
 
+void LevelSave::RewardedPileSaveData::Describe(engine::Type<RewardedPileSaveData>& type) {
+    type.Field("i", &RewardedPileSaveData::pitstopId)
+        .Field("o", &RewardedPileSaveData::offerType)
+        .Field("sR", &RewardedPileSaveData::resources);
+}
+
 void LevelSave::ZoneUpgradeSaveData::Describe(engine::Type<ZoneUpgradeSaveData>& type) {
     type.Field("z", &ZoneUpgradeSaveData::zone)
         .Field("ul", &ZoneUpgradeSaveData::upgradeLevel)
@@ -129,6 +135,7 @@ void LevelSave::Describe(engine::Type<LevelSave>& type) {
         .Field("w", &LevelSave::workerUpgrades)
         .Field("z", &LevelSave::zoneUpgrades)
         .Field("ck", &LevelSave::cooks)
+        .Field("rp", &LevelSave::rewardedPiles)
         .Field("highestConstructionRewardedAmount", &LevelSave::highestConstructionRewardedAmount);
 }
 
@@ -217,6 +224,23 @@ LevelSave::StorageSaveData& LevelSave::GetStorageSaveData(int levelElementIndex)
 
 void LevelSave::SetStorageSaveData(int levelElementIndex, std::vector<StorageResourceData> resources, bool save) {
     GetStorageSaveData(levelElementIndex).resources = std::move(resources);
+    Changed(save);
+}
+
+std::vector<LevelSave::StorageResourceData> LevelSave::GetRewardedPile(int pitstopId, int offerType) const {
+    const auto pile = std::ranges::find_if(rewardedPiles, [&](const RewardedPileSaveData& record) {
+        return record.pitstopId == pitstopId && record.offerType == offerType;
+    });
+    return pile == rewardedPiles.end() ? std::vector<StorageResourceData>() : pile->resources;
+}
+
+void LevelSave::SetRewardedPile(int pitstopId, int offerType, std::vector<StorageResourceData> resources, bool save) {
+    const auto isThatPile = [&](const RewardedPileSaveData& record) {
+        return record.pitstopId == pitstopId && record.offerType == offerType;
+    };
+    const bool hadOne = std::erase_if(rewardedPiles, isThatPile) > 0;
+    if (!hadOne && resources.empty()) return;
+    if (!resources.empty()) rewardedPiles.push_back({pitstopId, offerType, std::move(resources)});
     Changed(save);
 }
 

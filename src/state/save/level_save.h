@@ -83,6 +83,15 @@ public:
         std::vector<StorageResourceData> resources;
     };
 
+    /// What lies paid for and not yet picked up on one of a bay's rewarded piles.
+    struct RewardedPileSaveData {
+        static void Describe(engine::Type<RewardedPileSaveData>& type);
+
+        int pitstopId = 0;
+        int offerType = 0;  ///< A `RewardedPickupType`: a bay has a pile for each.
+        std::vector<StorageResourceData> resources;
+    };
+
     struct ZoneUpgradeSaveData {
         static void Describe(engine::Type<ZoneUpgradeSaveData>& type);
 
@@ -129,6 +138,11 @@ public:
     StorageSaveData& GetStorageSaveData(int levelElementIndex);
     void SetStorageSaveData(int levelElementIndex, std::vector<StorageResourceData> resources, bool save);
 
+    /// Empty when nothing waits there.
+    std::vector<StorageResourceData> GetRewardedPile(int pitstopId, int offerType) const;
+    /// An empty pile takes the record away.
+    void SetRewardedPile(int pitstopId, int offerType, std::vector<StorageResourceData> resources, bool save);
+
     CookSaveData& GetCookSaveData(int levelElementIndex);
     void SetCookSaveData(int levelElementIndex, int numberOfPreparedResources, bool save);
     /// Writes the level file when there was one.
@@ -154,5 +168,6 @@ public:
     KeyedList<WorkerUpgradesSaveData, &WorkerUpgradesSaveData::levelElementIndex> workerUpgrades;
     std::vector<ZoneUpgradeSaveData> zoneUpgrades;
     KeyedList<CookSaveData, &CookSaveData::levelElementIndex> cooks;
+    std::vector<RewardedPileSaveData> rewardedPiles;
     int highestConstructionRewardedAmount = 0;  ///< The most that a rewarded construction stack has offered here.
 };

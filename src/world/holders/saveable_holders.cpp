@@ -13,19 +13,8 @@ namespace {
 using Entry = LevelSave::StorageResourceData;
 using Item = ResourceHolder::Item;
 
-/// One entry for each pair of kind and value, in order of first appearance.
 void RecordStock(int elementIndex, const std::vector<Item>& stock, bool save) {
-    std::vector<Entry> entries;
-    for (const Item& item : stock) {
-        auto entry = std::ranges::find_if(entries, [&](const Entry& known) {
-            return known.type == item->Type() && known.resourceValue == item->ResourceValue();
-        });
-        if (entry == entries.end()) {
-            entry = entries.insert(entry, {.type = item->Type(), .amount = 0, .resourceValue = item->ResourceValue()});
-        }
-        ++entry->amount;
-    }
-    GameDataManager::I()->LevelSaveData().SetStorageSaveData(elementIndex, std::move(entries), save);
+    GameDataManager::I()->LevelSaveData().SetStorageSaveData(elementIndex, CountStock(stock), save);
 }
 
 /// How many recorded items each restored one stands for: 1, unless there are too many to show.
@@ -56,6 +45,20 @@ std::vector<Item> CreateRecordedStock(int elementIndex, const ResourceHolder& ho
 }
 
 }  // namespace
+
+std::vector<Entry> CountStock(std::span<const Item> stock) {
+    std::vector<Entry> entries;
+    for (const Item& item : stock) {
+        auto entry = std::ranges::find_if(entries, [&](const Entry& known) {
+            return known.type == item->Type() && known.resourceValue == item->ResourceValue();
+        });
+        if (entry == entries.end()) {
+            entry = entries.insert(entry, {.type = item->Type(), .amount = 0, .resourceValue = item->ResourceValue()});
+        }
+        ++entry->amount;
+    }
+    return entries;
+}
 
 void SaveableResourceStacker::Describe(engine::Type<SaveableResourceStacker>& type) {
     type.Base<ResourceStacker>()

@@ -1,10 +1,16 @@
 #pragma once
 #include <cstdint>
+#include <span>
+#include <vector>
 
+#include "state/save/level_save.h"
 #include "world/holders/resource_stacker.h"
 #include "world/holders/resource_storage.h"
 
 class ResourceSpawner;
+
+/// One entry for each pair of kind and value, in order of first appearance.
+std::vector<LevelSave::StorageResourceData> CountStock(std::span<const ResourceHolder::Item> stock);
 
 /// A pile that is kept in the level's save. The record follows every change, so whoever writes the file writes the
 /// true stock; the pile itself asks for a write only once it has been still for a while.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cars/pitstop/pitstop.h"
 #include "engine/data/type.h"
 #include "engine/physics/collider.h"
 #include "pawns/pawn.h"
@@ -13,7 +14,7 @@
 #include "state/text.h"
 #include "ui/adverts/placements.h"
 #include "ui/adverts/resource_ad_ui.h"
-#include "world/holders/resource_stacker.h"
+#include "world/holders/saveable_holders.h"
 #include "world/spawning/resource_spawner.h"
 
 namespace {
@@ -56,6 +57,8 @@ void ResourceRewardedPickup::Describe(engine::Type<ResourceRewardedPickup>& desc
 }
 
 void ResourceRewardedPickup::Init() {
+    if (const auto bay = Object().GetComponentInParent<Pitstop>()) bayIndex = bay->ElementIndex();
+    stacker->onTakeResource.Add(this, [this](ResourcePickup&) { RecordPile(false); });
     baseRewardAmount = rewardAmount;
     rewardAdId =
         Placements::WithAmount(AddDetailsForPlacement(QuorlentConfig::AD_REWARDED_RESOURCE_STACK), baseRewardAmount);
@@ -107,12 +110,28 @@ void ResourceRewardedPickup::CreateStack() {
     unpaidStack = true;
 }
 
+void ResourceRewardedPickup::OnStart() {
+    if (!bayIndex) return;
+    const auto pile = GameDataManager::I()->LevelSaveData().GetRewardedPile(*bayIndex, static_cast<int>(type));
+    for (const LevelSave::StorageResourceData& entry : pile) {
+        if (entry.type != spawner->Data()->Type()) continue;
+        for (int made = 0; made < entry.amount; ++made) spawner->TrySpawn(entry.resourceValue);
+    }
+}
+
+void ResourceRewardedPickup::RecordPile(bool save) const {
+    if (!bayIndex || unpaidStack) return;
+    GameDataManager::I()->LevelSaveData().SetRewardedPile(*bayIndex, static_cast<int>(type),
+                                                          CountStock(stacker->GetStoredItems()), save);
+}
+
 void ResourceRewardedPickup::Reward() {
     if (!unpaidStack) CreateStack();
     unpaidStack = false;
     interactCollider->SetEnabled(false);
     active = false;
     for (const auto& item : stacker->GetStoredItems()) item->LockCooldown(UnlockDelay);
+    RecordPile(true);
     ui->UpdateVisibility(false, true);
     ui->UpdateInactiveVisibility(false);
     onRewarded.Raise();

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,9 +68,12 @@ private:
     using ResourceAdUI = UI::Elements::ResourceAds::ResourceAdUI;
 
     void OnCreate() override { Init(); }
+    void OnStart() override;
     void OnFrame() override;
 
     void Init();
+    /// A pile that has been paid for is kept in the level's record, under its bay, until it has all been picked up.
+    void RecordPile(bool save) const;
     bool CanOffer() const;
     void CreateStack();
     void ShowVisualFor(int amount) const;
@@ -95,4 +99,5 @@ private:
     bool disappear = false;    ///< The lifetime is counting down.
     float timer = 0;
     engine::Ref<ResourceAdUI> ui;
+    std::optional<int> bayIndex;  ///< Of the bay that the spot belongs to; a spot without one keeps no record.
 };

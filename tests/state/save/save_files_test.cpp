@@ -56,7 +56,8 @@ TEST_F(SaveFiles, EveryKeyIsReadAndWrittenInItsPlace) {
          R"({"c":[{"i":9,"s":1,"u":true,"c":false,"r":[{"t":3,"a":20}]},{"i":2,"s":0,"u":false,"c":true,"r":[]}],)"
          R"("i":[{"i":4,"u":true,"c":false}],"m":[{"i":"größe","cA":1,"tA":2,"u":true,"c":false}],"p":[{"i":1,"cI":3}],)"
          R"("s":[{"i":5,"sR":[{"t":3,"a":2,"rV":4}]}],"w":[{"i":6,"s":2,"u":true,"c":false,"r":[{"t":3,"a":7}]}],)"
-         R"("z":[{"z":3,"ul":1,"uv":2}],"ck":[{"i":8,"n":3}],"highestConstructionRewardedAmount":150})"},
+         R"("z":[{"z":3,"ul":1,"uv":2}],"ck":[{"i":8,"n":3}],"rp":[{"i":1,"o":2,"sR":[{"t":3,"a":10,"rV":30}]}],)"
+         R"("highestConstructionRewardedAmount":150})"},
         {"Settings.json", R"({"musicVolume":0.3,"soundVolume":0.5,"musicMuted":true,"soundMuted":false,)"
                           R"("hapticsEnabled":false,"qualityTierIndex":1})"},
     };
