@@ -5,12 +5,16 @@
 #include "cars/jobs/timed_hold.h"
 #include "cars/jobs/tire_change.h"
 #include "cars/pitstop/car_pit_stop.h"
+#include "engine/scene/scenes.h"
 #include "pawns/bots/bot_pathfinder.h"
 #include "pawns/inventory/pawn_stack_inventory.h"
 #include "pawns/navigation/nav_point.h"
+#include "pawns/pawn.h"
+#include "pawns/workers/car_parts.h"
 #include "pawns/workers/errands.h"
 #include "pawns/workers/worker.h"
 #include "pawns/workers/worker_actions.h"
+#include "world/holders/resource_storage.h"
 #include "world/staff/worker_station.h"
 
 using engine::Ref;
@@ -26,13 +30,33 @@ void WorkerCarTask::OnInteractablesCompleted() const {
 
 bool WorkerCarTask::CheckForResources(CarSequenceInteractable& part, ResourceType type, int amount) const {
     if (Stack().ContainsItemType(type)) return true;
-    if (Stack().IsEmpty()) {
+    if (!Stack().IsEmpty()) {
+        EmptyStack();
+    } else if (const auto oldPart = OldPartOf(type); oldPart && IsLost(*oldPart, type)) {
+        // The racks of spares are for this, and may be closed to mechanics so that a tuner collects from its table.
+        HandTo<WorkerGetResources>(*oldPart, 1, BackToStation(), WorkerGetResources::Details{.carInteractable = part});
+    } else {
         HandTo<WorkerGetResources>(type, amount, BackToStation(),
                                    WorkerGetResources::Details{.carInteractable = part, .mechanic = true});
-    } else {
-        EmptyStack();
     }
     return false;
+}
+
+bool WorkerCarTask::IsLost(ResourceType oldPart, ResourceType newPart) const {
+    const auto carries = [&](const PawnStackInventory& stack) {
+        return stack.ContainsItemType(oldPart) || stack.ContainsItemType(newPart);
+    };
+    for (const Ref<Pawn>& pawn : engine::FindAll<Pawn>()) {
+        if (pawn->Inventory() && carries(*pawn->Inventory())) return false;
+    }
+    // A rack takes nothing in, so whatever takes a deposit of either is a machine at work on it.
+    for (const ResourceType kind : {oldPart, newPart}) {
+        for (const auto& machine : worker->GetResourceStoragesByType(kind, StoragePermissions::Deposit, false)) {
+            if (!machine->GetResourcesByType(oldPart).empty() || !machine->GetResourcesByType(newPart).empty())
+                return false;
+        }
+    }
+    return true;
 }
 
 void WorkerCarTask::WalkToPart(CarSequenceInteractable& part) {

@@ -28,12 +28,17 @@ protected:
     virtual void Work() = 0;
     void OnInteractablesCompleted() const;
 
-    /// True when the stack holds the kind. Otherwise the worker has been handed to a fetch or a trash run.
+    /// True when the stack holds the kind. Otherwise the worker has been handed to a fetch or a trash run. A kind
+    /// that a machine makes of a part that the car handed over, and that part is lost, is fetched as a spare of that.
     bool CheckForResources(CarSequenceInteractable& part, ResourceType type, int amount) const;
     /// The worker stops there when the work starts.
     void WalkToPart(CarSequenceInteractable& part);
 
 private:
+    /// Nobody carries the old part or what it becomes, and no machine of the zone holds either: the player has
+    /// binned it.
+    bool IsLost(ResourceType oldPart, ResourceType newPart) const;
+
     engine::Ref<CarPitStopSequence> job;
 };
 

@@ -12,6 +12,7 @@
 #include "cars/pitstop/pitstop.h"
 #include "engine/data/type.h"
 #include "pawns/inventory/pawn_stack_inventory.h"
+#include "pawns/workers/car_parts.h"
 #include "pawns/workers/car_tasks.h"
 #include "pawns/workers/errands.h"
 #include "pawns/workers/worker.h"
@@ -26,12 +27,6 @@ namespace {
 
 /// Seconds for which a tuner waits at the table before it goes round to collect the part.
 constexpr float ConversionWait = 3.5f;
-
-constexpr std::array OldParts{ResourceType::OldSpoiler, ResourceType::OldBackBumper, ResourceType::OldFrontBumper,
-                              ResourceType::OldBodyKitLeft, ResourceType::OldBodyKitRight};
-constexpr std::array TunedParts{ResourceType::TunedSpoiler, ResourceType::TunedBackBumper,
-                                ResourceType::TunedFrontBumper, ResourceType::TunedBodyKitLeft,
-                                ResourceType::TunedBodyKitRight};
 
 /// True when nothing was left of it.
 bool CountDown(float& seconds) {

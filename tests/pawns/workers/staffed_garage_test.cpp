@@ -232,6 +232,33 @@ TEST_P(LongStaffedGarage, ServesCarsForTwoHoursWithThePlayerBargingIn) {
     BargeIn(3600);
 }
 
+using SpareParts = GameTest;
+
+TEST_F(SpareParts, AMechanicFetchesASpareOfTheOldPartThatThePlayerBinned) {
+    SetRemoteConfig(R"({"ad_config": {"test_ads": true}})");
+    Boot(fmt::format(R"([{{ "name": "Bay", "use": "bays/lift", "position": [20, 0, 15],
+                            "with": {{ "index": 0, "stackIndex": 0, "first": ["@cars/battery_swap"], "cars": [] }} }},
+                         {}, {}, {},
+                         {{ "name": "Mechanic", "use": "staff/station", "position": [-60, 0, -40],
+                            "with": {{ "job": {{ "workerStation": ".", "$type": "WorkerMechanicBehaviour",
+                                                 "assignedPitStop": "../Bay" }} }} }}])",
+                     Station("Bin", "bin", -5, 20), Station("Charger", "charger", -20, 20),
+                     Station("Spares", "rack", -45, 20, R"("resource": "resources/car_battery", "mechanics": false)")));
+    const Pitstop& bay = Get<Pitstop>("Bay");
+    ASSERT_TRUE(Game().WaitUntil([&] { return bay.Order() && bay.PitStopCar(); }, 30));
+
+    // The player is at the car well before the mechanic, takes the battery out and bins it.
+    const PawnStackInventory& hands = *PlayerManager::I()->PlayerInstance()->Inventory();
+    const auto hold = bay.PitStopCar()->Object().GetComponentsInChildren<CarSequenceInteractable>().at(0);
+    Walker(Game()).WalkTo(hold->NavPoint()->Destination(), 5,
+                          [&] { return hands.ContainsItemType(ResourceType::CarBattery); });
+    ASSERT_TRUE(Game().WaitUntil([&] { return hands.ContainsItemType(ResourceType::CarBattery); }, 5));
+    Walker(Game()).WalkTo(Object("Bin").Position(), 10, [&] { return hands.IsEmpty(); });
+    ASSERT_TRUE(Game().WaitUntil([&] { return hands.IsEmpty(); }, 5));
+
+    EXPECT_TRUE(Game().WaitUntil([&] { return bay.CompletedCars() > 0; }, 90));
+}
+
 INSTANTIATE_TEST_SUITE_P(, StaffedGarage, testing::ValuesIn(trades), testing::PrintToStringParamName());
 INSTANTIATE_TEST_SUITE_P(, LongStaffedGarage, testing::ValuesIn(trades), testing::PrintToStringParamName());
 
