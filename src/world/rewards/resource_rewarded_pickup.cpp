@@ -113,9 +113,12 @@ void ResourceRewardedPickup::CreateStack() {
 void ResourceRewardedPickup::OnStart() {
     if (!bayIndex) return;
     const auto pile = GameDataManager::I()->LevelSaveData().GetRewardedPile(*bayIndex, static_cast<int>(type));
+    // A file that was edited may ask for more than the pile holds, or for notes worth nothing.
     for (const LevelSave::StorageResourceData& entry : pile) {
-        if (entry.type != spawner->Data()->Type()) continue;
-        for (int made = 0; made < entry.amount; ++made) spawner->TrySpawn(entry.resourceValue);
+        if (entry.type != spawner->Data()->Type() || entry.resourceValue < 1) continue;
+        for (int made = 0; made < entry.amount; ++made) {
+            if (!spawner->TrySpawn(entry.resourceValue)) return;
+        }
     }
 }
 
