@@ -80,7 +80,8 @@ TEST_F(HttpTest, QuittingDoesNotWaitForASilentServer) {
     server.SetReply({.silent = true});
     const auto start = std::chrono::steady_clock::now();
     CurlHttp().Send({.url = server.Url(), .timeout = 600}, {Owner::Run(), [](const auto&) { FAIL(); }});
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(60));
+    // A closing window is killed soon after.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
 }
 
 TEST(WebAddress, TellsLoopbackFromItsLookalikes) {
