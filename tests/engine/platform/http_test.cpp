@@ -1,3 +1,6 @@
+#include <optional>
+#include <thread>
+
 #include "engine/platform/browser.h"
 #include "engine/platform/curl_http.h"
 #include "engine/platform/url.h"
@@ -78,8 +81,14 @@ TEST_F(HttpTest, ARequestEndsBetweenFramesAndOnlyForALivingOwner) {
 TEST_F(HttpTest, QuittingDoesNotWaitForASilentServer) {
     LoopbackServer server;
     server.SetReply({.silent = true});
+    std::optional<CurlHttp> http(std::in_place);
+    http->Send({.url = server.Url(), .timeout = 600}, {Owner::Run(), [](const auto&) { FAIL(); }});
+    // Well into the wait for the answer, where the transfer would look up only once a second.
+    while (server.Requests().empty()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+
     const auto start = std::chrono::steady_clock::now();
-    CurlHttp().Send({.url = server.Url(), .timeout = 600}, {Owner::Run(), [](const auto&) { FAIL(); }});
+    http.reset();
     // A closing window is killed soon after.
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
 }
