@@ -75,6 +75,20 @@ TEST_F(Bays, PayIsCutIntoNotes) {
     }
 }
 
+TEST_F(Bays, APlayerAnywhereOnTheMoneyMarkGathersAllOfThePay) {
+    BootBay("lift", R"("cars": [])");
+    const engine::Vec3 cash = Object("Bay/Cash").Position();
+    // The mark is 8.2 by 5.2, and wider than the player reaches across the pile.
+    for (const engine::Vec3& offset :
+         {engine::Vec3{4, 0, 0}, engine::Vec3{-4, 0, -2.5f}, engine::Vec3{3.9f, 0, 2.5f}}) {
+        SCOPED_TRACE(offset.x * 100 + offset.z);
+        PutPlayer(cash + offset);
+        Bay().SpawnMoney(300, true);
+        Wait(6);
+        EXPECT_TRUE(Cash().IsEmpty());
+    }
+}
+
 TEST_F(Bays, TheLatePayoutSparesTheNextCarAndDoesNotNeedTheLastOne) {
     // Without splines or a client, a car is gone and the next one's order has started long before the payout.
     Provide("cars/empty", R"({ "use": "cars/oil_2", "components": { "CarInterior": { "seats": [] } } })");
