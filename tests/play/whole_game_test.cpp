@@ -1,5 +1,7 @@
 #include "drive/play/walker.h"
+#include "engine/data/type_info.h"
 #include "engine/platform/install.h"
+#include "engine/scene/scenes.h"
 #include "engine/widgets/button.h"
 #include "support/game_test.h"
 #include "support/process.h"
@@ -15,8 +17,23 @@ constexpr double LongestFairWait = 90;
 struct Garage {
     double shortest;
     double longest;
+    /// Props and chores that only this garage has, all of which a player who has built it all can find.
+    std::vector<std::string_view> features;
 };
-constexpr Garage garages[] = {{10 * Minute, 15 * Minute}, {15 * Minute, 25 * Minute}, {20 * Minute, 30 * Minute}};
+const Garage garages[] = {
+    {10 * Minute,
+     15 * Minute,
+     {"ButtonEventSystem", "ObjectSpawnAnim", "RotateAnimation", "ObjectAudioTrigger", "ActionTrigger", "SparksScript",
+      "ScaleAnimation", "RedirectOnCollisionEnter", "RedirectOnCollisionStay", "RedirectOnCollisionExit",
+      "RedirectOnTriggerStay"}},
+    {15 * Minute,
+     25 * Minute,
+     {"SplashAnimation", "GenericTimeInteractablePool", "CameraSwitchTrigger", "TimeInteractable",
+      "InteractSpawnAnim"}},
+    {20 * Minute, 30 * Minute, {"EngineCraftAnim", "EnginePartsAnim", "MoveAnimation"}},
+};
+/// On the screens of every garage.
+constexpr std::string_view Interface[] = {"ButtonShake", "EmptyUIRect"};
 
 /// The shipped garages, from an empty data folder. GARAGE_SEED tries another seed.
 class LongPlay : public GameTest {
@@ -58,7 +75,18 @@ protected:
             EXPECT_LE(play["seconds"].AsNumber(), garages[level].longest);
             EXPECT_LE(play["longestWait"].AsNumber(), LongestFairWait);
             ExpectAffordableToDraw();
+            for (const std::span<const std::string_view> features :
+                 {std::span<const std::string_view>(garages[level].features),
+                  std::span<const std::string_view>(Interface)}) {
+                for (const std::string_view type : features) EXPECT_TRUE(Meets(type)) << type;
+            }
         }
+    }
+
+    /// Of exactly that type: a kind of it does not count.
+    static bool Meets(std::string_view type) {
+        return std::ranges::any_of(engine::FindAll<engine::Component>(engine::Inactive::Include),
+                                   [&](const auto& component) { return component->GetType().Name() == type; });
     }
 
     void ExpectAffordableToDraw() {
