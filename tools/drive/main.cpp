@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/options.h"
+#include "app/shipped_content.h"
 #include "drive/driver.h"
 #include "engine/data/codec.h"
 #include "engine/data/content.h"
@@ -16,7 +17,7 @@ void Reply(const engine::Json& reply) {
 bool CheckContent(const std::filesystem::path& folder) {
     const engine::Engine runtime(folder);
     App::RegisterTypes();
-    const auto [errors, unplaced] = engine::Content::Check();
+    const auto [errors, unplaced] = engine::Content::Check(ShippedContent());
     for (const std::string& error : errors) std::cerr << error << '\n';
     Reply(engine::Json::Object{
         {"ok", errors.empty()}, {"errors", engine::ToJson(errors)}, {"unplaced", engine::ToJson(unplaced)}});

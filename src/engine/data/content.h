@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/data/type_info.h"
@@ -41,12 +42,21 @@ const SceneObject& Template(std::string_view path);
 /// For `Scenes`: fills `scene` with linked, dormant objects.
 void BuildScene(Scene& scene);
 
+/// What a player of the shipped game can meet.
+struct Shipping {
+    /// The scenes and templates that the game opens by name. What they hold, use or name counts as placed.
+    std::vector<std::string> roots;
+    /// Component types that no player meets, by name, each with the reason.
+    std::vector<std::pair<std::string, std::string>> unmet;
+};
+
 struct Report {
     std::vector<std::string> errors;
-    std::vector<std::string> unplaced;  ///< Concrete component types that no file holds and that code does not add.
+    /// Concrete component types that the roots do not reach, that code does not add and that are not listed as unmet.
+    std::vector<std::string> unplaced;
 };
 /// Loads every file, without running a hook, and runs the types' checks.
-Report Check();
+Report Check(const Shipping& shipping = {});
 
 }  // namespace Content
 }  // namespace engine

@@ -19,10 +19,16 @@ public:
     Checker(const Checker&) = delete;
     ~Checker() { library.inspect = {}; }
 
-    Report Run() {
+    Report Run(const Shipping& shipping) {
+        for (const std::string& root : shipping.roots) Try([&] { CheckRoot(root); });
+        // Only now: a type's check may name a template that nothing else does.
+        while (!toInspect.empty()) Inspect();
+        counting = false;
+
         // Templates come last, and only those that nothing has used: the others may point outside themselves.
         std::vector<std::string> templates;
         for (const std::string& path : files.AllPaths()) {
+            if (std::ranges::count(shipping.roots, path) > 0) continue;
             Try([&] {
                 const Json document = Json::ParseContent(files.ReadText(path + ".jsonc").value_or(""),
                                                          *fileNames.insert(path + ".jsonc").first);
@@ -38,8 +44,16 @@ public:
         CheckUnusedTemplates(templates);
         Inspect();
 
+        const auto isUnmet = [&](std::string_view name) {
+            return std::ranges::any_of(shipping.unmet, [&](const auto& unmet) { return unmet.first == name; });
+        };
+        for (const auto& [name, reason] : shipping.unmet) {
+            if (!TypeRegistry::Shared().Find(name))
+                Add(fmt::format("\"{}\" is listed as unmet, but there is no such type", name));
+        }
         for (const TypeInfo* type : TypeRegistry::Shared().All()) {
-            if (type->IsComponent() && !type->IsAbstract() && !type->IsAddedByCode() && !placed.contains(type)) {
+            if (type->IsComponent() && !type->IsAbstract() && !type->IsAddedByCode() && !placed.contains(type) &&
+                !isUnmet(type->Name())) {
                 report.unplaced.emplace_back(type->Name());
             }
         }
@@ -63,6 +77,12 @@ private:
         } catch (const std::exception& error) {
             Add(error.what());
         }
+    }
+
+    void CheckRoot(const std::string& path) {
+        if (files.Get(path).Find("objects")) return CheckScene(path);
+        library.Template(path);
+        Inspect();
     }
 
     void CheckScene(const std::string& path) {
@@ -107,7 +127,7 @@ private:
         for (const auto& [component, origin] : std::exchange(toInspect, {})) {
             if (!component) continue;
             const TypeInfo& type = component->GetType();
-            placed.insert(&type);
+            if (counting) placed.insert(&type);
             const std::string place = fmt::format("{}:{}: {} on {}", origin.file ? *origin.file : "", origin.line,
                                                   type.Name(), component->Object().Path());
             try {
@@ -123,14 +143,15 @@ private:
     ContentLibrary& library = ContentLibrary::Shared();
     std::set<std::string> fileNames;
     std::vector<Placed> toInspect;
-    std::set<const TypeInfo*> placed;
+    std::set<const TypeInfo*> placed;  ///< By the roots.
+    bool counting = true;
     Report report;
 };
 
 }  // namespace
 
-Report Check() {
-    return Checker().Run();
+Report Check(const Shipping& shipping) {
+    return Checker().Run(shipping);
 }
 
 }  // namespace engine::Content

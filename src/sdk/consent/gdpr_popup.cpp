@@ -33,7 +33,7 @@ void GdprPopup::Describe(engine::Type<GdprPopup>& type) {
 
 engine::Ref<GdprPopup> GdprPopup::GetInstance() {
     if (!instance) {
-        const auto object = engine::Instantiate(engine::Content::Template("sdk/GdprPopup"));
+        const auto object = engine::Instantiate(engine::Content::Template(Template));
         object->SetName("[GdprPopup]");
         engine::Scenes::MakePersistent(*object);
         instance = object->GetComponent<GdprPopup>();

@@ -11,6 +11,9 @@ class GdprPopup : public engine::Component {
 public:
     static void Describe(engine::Type<GdprPopup>& type);
 
+    /// What the pop-up is copied from.
+    static constexpr const char* Template = "sdk/GdprPopup";
+
     /// Makes the pop-up when there is none. It survives scene loads.
     static engine::Ref<GdprPopup> GetInstance();
     static void ShowPopup();

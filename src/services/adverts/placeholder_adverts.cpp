@@ -56,7 +56,7 @@ bool PlaceholderAdverts::IsCardOpen() const {
 
 void PlaceholderAdverts::Initialize(const std::string&, engine::Callback<> onInitialized) {
     if (!stage) {
-        const auto object = engine::Instantiate(engine::Content::Template("sdk/placeholder_adverts"));
+        const auto object = engine::Instantiate(engine::Content::Template(Template));
         engine::Scenes::MakePersistent(*object);
         stage = object->GetComponent<AdvertStage>();
         loadedUnits.clear();

@@ -23,6 +23,9 @@ public:
     using AdFormat = QuorlentSpace::AdFormat;
     using AdListener = QuorlentSpace::AdListener;
 
+    /// What the cards and the banner are copied from.
+    static constexpr const char* Template = "sdk/placeholder_adverts";
+
     /// Without a script, every advert loads and a rewarded one waits for its close button.
     void SetScript(std::optional<AdvertScript> newScript) { script = newScript; }
     bool IsCardOpen() const;

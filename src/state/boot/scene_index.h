@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 namespace Core::SceneManagement {
 
@@ -17,5 +18,7 @@ enum class SceneIndex : int {
 
 /// Its content path, as in "scenes/garage_1".
 std::string ScenePath(SceneIndex scene);
+/// Of every index, whether or not its file exists.
+std::vector<std::string> AllScenePaths();
 
 }  // namespace Core::SceneManagement

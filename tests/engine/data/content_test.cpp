@@ -90,6 +90,39 @@ TEST_F(ContentRules, AssetsAreSharedAndCanBuildOnOneAnother) {
     EXPECT_EQ(kit->price, 9);
 }
 
+/// Two components that content can hold, and nothing else knows.
+struct Marker : Component {
+    static void Describe(Type<Marker>&) {}
+};
+struct Stray : Component {
+    static void Describe(Type<Stray>&) {}
+};
+
+TEST_F(ContentRules, OnlyWhatTheShippedScenesReachCountsAsPlaced) {
+    Types().Add<Marker>();
+    Types().Add<Stray>();
+    // The level holds a Probe, and names a template for the game to copy, which holds a Marker.
+    Content::Provide("level", R"({"objects": [{"components": {"Probe": {"other": "@copied"}}}]})");
+    Content::Provide("copied", R"({"components": {"Probe": {}, "Marker": {}}})");
+    // A Stray is only in a scene that the game never loads, and in a template that nothing uses.
+    Content::Provide("trial", R"({"objects": [{"components": {"Stray": {}}}]})");
+    Content::Provide("spare", R"({"components": {"Stray": {}}})");
+
+    const auto isUnplaced = [](const Content::Report& report, std::string_view type) {
+        return std::ranges::count(report.unplaced, type) > 0;
+    };
+    const Content::Report shipped = Content::Check({.roots = {"level"}});
+    EXPECT_THAT(shipped.errors, testing::IsEmpty());
+    EXPECT_TRUE(isUnplaced(shipped, "Stray"));
+    EXPECT_FALSE(isUnplaced(shipped, "Probe"));
+    EXPECT_FALSE(isUnplaced(shipped, "Marker"));
+
+    const Content::Report excused =
+        Content::Check({.roots = {"level"}, .unmet = {{"Stray", "a trial"}, {"Strey", "a slip of the pen"}}});
+    EXPECT_FALSE(isUnplaced(excused, "Stray"));
+    EXPECT_THAT(excused.errors, testing::ElementsAre(HasSubstr(R"("Strey" is listed as unmet)")));
+}
+
 TEST(Saves, AreReadLenientlyAndWrittenExactly) {
     Part part;
     FromJson(Json::Parse(R"({"later":1,"label":"é\"","stamp":9007199254740993,"weight":0.1,"grade":3})"), part);
