@@ -74,8 +74,9 @@ private:
         return Hud + "Boosts/" + name;
     }
 
+    /// The stacks of served cars, which the shipped game leaves off for those priced from the constructions.
     std::string ReachBayStack(const std::string& remote, const std::string& button) {
-        BootGarage(remote, "");
+        BootGarage(R"("resourceRewardedPickupType": 0,)" + remote, "");
         WaveOrderThrough();
         Await([this] { return Get<ResourceRewardedPickup>("Bay/Gift/ForService").Active(); });
         StandAt("Bay/Gift");

@@ -11,6 +11,9 @@ namespace {
 
 class RewardedStacks : public RewardsTest {
 protected:
+    /// Offers the stacks of served cars, where the shipped game offers those priced from the constructions.
+    static constexpr std::string_view ForService = R"("resourceRewardedPickupType": 0,)";
+
     ResourceRewardedPickup& Stack(const std::string& bay = "Bay") {
         return Get<ResourceRewardedPickup>(bay + "/Gift/ForService");
     }
@@ -18,7 +21,7 @@ protected:
 };
 
 TEST_F(RewardedStacks, ARewardIsSplitEvenlyOverAtMostTenNotes) {
-    BootGarage();
+    BootGarage(std::string(ForService));
     for (const auto& [amount, notes, worth] : {std::tuple{50, 10, 50}, {57, 10, 50}, {8, 8, 8}, {0, 0, 0}}) {
         Stack().SetBaseRewardAmount(amount);
         Stack().ConfirmCreate();
@@ -29,7 +32,7 @@ TEST_F(RewardedStacks, ARewardIsSplitEvenlyOverAtMostTenNotes) {
 }
 
 TEST_F(RewardedStacks, AnUnpaidPileGoesWithItsOfferAndAPaidOneStays) {
-    BootGarage();
+    BootGarage(std::string(ForService));
     Stack().ConfirmCreate();
     StandAt("Bay/Gift");
     Wait(45);
@@ -76,7 +79,7 @@ TEST_F(RewardedStacks, APaidPileIsKeptWithTheLevelUntilItIsPickedUp) {
 }
 
 TEST_F(RewardedStacks, AnOfferWithdrawnDuringItsAdvertStillPays) {
-    BootGarage();
+    BootGarage(std::string(ForService));
     Stack().ConfirmCreate();
     StandAt("Bay/Gift");
     Tap("Bay/Gift/ForService/Offer/Panel/Watch");
@@ -86,7 +89,7 @@ TEST_F(RewardedStacks, AnOfferWithdrawnDuringItsAdvertStillPays) {
 }
 
 TEST_F(RewardedStacks, HoweverOftenItHasBeenOfferedAPressCountsOnce) {
-    BootGarage(R"("rewardChestPopupType": 1,)");
+    BootGarage(std::string(ForService) + R"("rewardChestPopupType": 1,)");
     GiveTickets(5);
     for (const std::string button : {"Watch", "Ticket", "Watch", "Ticket"}) {
         Stack().ConfirmCreate();
@@ -101,7 +104,7 @@ TEST_F(RewardedStacks, HoweverOftenItHasBeenOfferedAPressCountsOnce) {
 }
 
 TEST_F(RewardedStacks, WithoutATicketTheTicketButtonOffersSome) {
-    BootGarage(R"("rewardChestPopupType": 1,)");
+    BootGarage(std::string(ForService) + R"("rewardChestPopupType": 1,)");
     Stack().ConfirmCreate();
     StandAt("Bay/Gift");
     Tap("Bay/Gift/ForService/OfferWithTicket/Panel/Ticket");
@@ -110,7 +113,7 @@ TEST_F(RewardedStacks, WithoutATicketTheTicketButtonOffersSome) {
 }
 
 TEST_F(RewardedStacks, TheOfferFollowsThePlayerFromBayToBay) {
-    BootGarage();
+    BootGarage(std::string(ForService));
     Stack().ConfirmCreate();
     PutPlayer({40, 0, -20});
     Wait(2.1);
@@ -120,6 +123,7 @@ TEST_F(RewardedStacks, TheOfferFollowsThePlayerFromBayToBay) {
 }
 
 TEST_F(RewardedStacks, NoneIsOfferedDuringTheTutorialOrWithoutAnAdvert) {
+    SetRemoteConfig(R"({ "game_config": { "resourceRewardedPickupType": 0 } })");
     Boot(R"([{ "name": "Bay", "use": "levels/zone", "with": { "zone": "GasStation" },
                "children": [{ "name": "Gift", "use": "rewards/stack" }] }])");
     Wait(1);
