@@ -3,8 +3,10 @@
 #include "engine/data/content.h"
 #include "engine/data/type.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/rect_transform.h"
 #include "engine/widgets/text.h"
 #include "pawns/navigation/pathfind_grid.h"
+#include "pawns/pawn.h"
 #include "support/world_test.h"
 #include "ui/camera/camera_focus_transition_listener.h"
 #include "ui/camera/camera_manager.h"
@@ -129,6 +131,61 @@ TEST_F(Constructions, AStageThatEndsAfterThePlayerLeftHoldsNobodyOff) {
     Wait(1);
     StepOn(3);
     EXPECT_TRUE(Buy().Completed());
+}
+
+TEST_F(Constructions, TheMarkerPaysWhereItIsDrawnAndNowhereElse) {
+    SetShop(R"("price": 1000)");
+    Boot();
+    GiveMoney(1000);
+    Wait(1);
+    const engine::SceneObject& pad = Object("Buy/Marker/Pivot/Pad");
+    const float half = pad.GetComponent<engine::RectTransform>()->SizeDelta().x * pad.WorldScale().x / 2;
+    constexpr float margin = 0.2f;
+    const struct {
+        engine::Vec3 offset;
+        engine::Vec3 facing;
+        bool pays;
+    } cases[] = {
+        {{0, 0, margin - half}, {0, 0, -1}, true},   // on the near edge, looking away
+        {{half - margin, 0, 0}, {1, 0, 0}, true},    // on the right edge, looking away
+        {{0, 0, -half - margin}, {0, 0, 1}, false},  // just before it, looking at it
+        {{half + margin, 0, 0}, {0, 0, 1}, false},   // going past it
+    };
+    for (const auto& [offset, facing, pays] : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", offset.x, offset.z));
+        StepOff();
+        PutPlayer(Buy().Object().Position() + offset);
+        ThePlayer().Object().SetRotation(engine::LookRotation(facing));
+        const int before = Money();
+        Wait(1);
+        EXPECT_EQ(Money() < before, pays);
+    }
+}
+
+TEST_F(Constructions, AMarkerThatAppearsUnderThePlayerWaitsForAStepOffAndOn) {
+    Boot(
+        R"([{ "name": "Calm", "use": "stations/construction", "position": [20, 0, 0], "with": { "index": 1, "price": 100 } },
+             { "name": "Rush", "use": "stations/construction", "position": [-20, 0, 0], "with": { "index": 2, "price": 100 } }])");
+    GiveMoney(200);
+    // While the camera is away, the player's actions are off and nothing touches the marker: it must notice all the
+    // same.
+    for (const auto& [name, cutscene] : {std::pair{"Calm", false}, std::pair{"Rush", true}}) {
+        SCOPED_TRACE(name);
+        Construction& spot = Get<Construction>(name);
+        const engine::Vec3 on = spot.Object().Position() + engine::Vec3{0, 0, -1};
+        const int before = Money();
+        PutPlayer(on);
+        Wait(0.5);
+        if (cutscene) CameraManager::I()->SetFocusCutscene({.target = Object("Calm"), .delay = 0, .waitTime = 1}, true);
+        spot.Unlock();
+        Wait(4);
+        EXPECT_EQ(Money(), before);
+
+        StepOff();
+        PutPlayer(on);
+        Wait(4);
+        EXPECT_TRUE(spot.Completed());
+    }
 }
 
 TEST_F(Constructions, ALoadThatFindsEverythingPaidCompletesOnce) {

@@ -41,6 +41,13 @@ protected:
         Do("walk " + PathOf("Hire"));
         ASSERT_TRUE(Game().WaitUntil([this] { return static_cast<bool>(Station().WorkerInstance()); }, 10));
     }
+    /// From the marker to just beside it and back.
+    void StepOffAndOn() {
+        const engine::Vec3 marker = Object("Hire").Position();
+        PutPlayer(marker + engine::Vec3{0, 0, -5});
+        Wait(0.2);
+        PutPlayer(marker);
+    }
     void WaitForStage(int stage) {
         ASSERT_TRUE(Game().WaitUntil([&] { return Upgrader().CurrentStage() == stage; }, 20));
     }
@@ -48,15 +55,23 @@ protected:
 
 TEST_F(Staff, UpgradesAreBoughtInTurnWithAPauseAndOutlastARestart) {
     Hire(150);
-    EXPECT_EQ(Money(), 150);
+    Wait(6);
+    EXPECT_EQ(Money(), 150) << "it opened under the player, who has not moved";
     EXPECT_EQ(Speed(), baseSpeed);
 
+    StepOffAndOn();
     WaitForStage(1);
     EXPECT_EQ(Speed(), 13);
+    StepOffAndOn();
     Wait(3.9);
-    EXPECT_EQ(Money(), 130);
+    EXPECT_EQ(Money(), 130) << "the pause is not over";
 
-    WaitForStage(3);
+    for (const int stage : {2, 3}) {
+        Wait(0.5);
+        StepOffAndOn();
+        WaitForStage(stage);
+        Wait(4);
+    }
     EXPECT_TRUE(Upgrader().Completed());
     EXPECT_FALSE(Object("Hire/Upgrades/Marker").IsActive()) << "the compass would point at it";
     const auto events = AnalyticsEvents("worker_upgrade");
@@ -84,6 +99,8 @@ TEST_F(Staff, UpgradesUnlockedWhileSwitchedOffShowTheirPriceOnceSwitchedOn) {
 
 TEST_F(Staff, WhatWasPaidIsSavedWithTheWallet) {
     Hire(20);
+    Wait(4.5);
+    StepOffAndOn();
     ASSERT_TRUE(Game().WaitUntil([] { return Money() < 15; }, 10));
     Saves().Save(false);
     Boot();

@@ -5,8 +5,8 @@
 #include "cars/vehicles/vehicle.h"
 #include "engine/data/type.h"
 #include "ui/screens/game_ui.h"
-#include "world/construction/construction.h"
 #include "world/construction/interactable_marker.h"
+#include "world/construction/payment_spot.h"
 #include "world/holders/resource_storage_interactable.h"
 #include "world/kiosk/craft_points.h"
 #include "world/production/crafting_station.h"
@@ -14,7 +14,6 @@
 #include "world/props/transparency_interactable.h"
 #include "world/rewards/construction_for_rewarded_ad.h"
 #include "world/rewards/resource_rewarded_pickup.h"
-#include "world/staff/worker_station_upgrader.h"
 #include "world/timed/generic_time_interactable.h"
 #include "world/timed/time_interactable.h"
 #include "world/trash/resource_trash_bin.h"
@@ -42,11 +41,13 @@ void PlayerActions::OnPhysicsStep() {
     const engine::Vec3 foot = position + Object().Forward() * interactionRadius;
     const auto column = engine::Volume::Capsule(foot, foot + engine::Up * ReachHeight, interactionRadius);
     const std::span<const Reached> inFront = ahead.Scan(column, interactableLayer);
+    const std::span<const Reached> below = underfoot.Scan(InteractableMarker::Column(position), interactableLayer);
     const std::span<const Reached> nearby =
         around.Scan(engine::Volume::Sphere(position, consumableInteractionRadius), interactableLayer);
 
     for (const Reached& reached : nearby) DrivePickup(reached, ResourcePickupType::Consumable);
     for (const Reached& reached : inFront) DriveAhead(reached);
+    for (const Reached& reached : below) DriveUnderfoot(reached);
     DriveFirst<RaceStartInteract, ResourceTrashBin, TimeInteractable, GenericTimeInteractable>(inFront);
     ExitUndriven();
 }
@@ -54,13 +55,16 @@ void PlayerActions::OnPhysicsStep() {
 void PlayerActions::DriveAhead(const Reached& reached) {
     DrivePickup(reached, ResourcePickupType::Stack);
     DriveEach<ResourceStorageInteractable, TransparencyInteractable, NextLevelInteract>(reached);
-    // What a construction has built hangs below it too, and standing by that must not pay for anything.
-    Construction* const construction = reached.Find<Construction>();
-    if (construction && construction->Interactable() && construction->Interactable()->Collider() == reached.collider) {
-        Drive(*construction);
-    }
     DriveEach<CarSequenceInteractable>(reached);
     DriveEach<ResourceCraftingStation, ResourceRefinery, ResourceRewardedPickup>(reached);
-    DriveEach<WorkerStationUpgrader, Vehicle>(reached);
-    DriveEach<KioskResourceCraftInteractable, ConstructionForRewardedAd>(reached);
+    DriveEach<Vehicle, KioskResourceCraftInteractable>(reached);
+}
+
+void PlayerActions::DriveUnderfoot(const Reached& reached) {
+    // What a construction has built hangs below it too, and standing by that must not pay for anything.
+    const auto ownsMarker = [&](const auto* owner) {
+        return owner && owner->Interactable() && owner->Interactable()->Collider() == reached.collider;
+    };
+    if (PaymentSpot* const spot = reached.Find<PaymentSpot>(); ownsMarker(spot)) Drive(*spot);
+    if (auto* const advert = reached.Find<ConstructionForRewardedAd>(); ownsMarker(advert)) Drive(*advert);
 }

@@ -7,6 +7,8 @@
 #include "pawns/graphics/pawn_graphics.h"
 #include "pawns/graphics/pawn_skin.h"
 #include "pawns/pawn.h"
+#include "pawns/player/player.h"
+#include "pawns/player/player_manager.h"
 #include "state/config/asset_manager.h"
 #include "state/config/game_config.h"
 #include "state/level/level_zone.h"
@@ -75,6 +77,7 @@ void PaymentSpot::SetupCurrentRequirements() {
 void PaymentSpot::UpdateInteractable() {
     if (unlocked && !completed) {
         interactable->Show(true);
+        HoldWhileStoodOn();
     } else {
         interactable->Disable();
     }
@@ -82,11 +85,17 @@ void PaymentSpot::UpdateInteractable() {
 
 void PaymentSpot::SetInteractionAvailable(bool available) {
     interactionAvailable = available;
-    heldUntilExit = false;
+    if (available) HoldWhileStoodOn();
+}
+
+void PaymentSpot::HoldWhileStoodOn() {
+    // By where the player is, not by contact: while the marker is hidden or the player's actions are off, no contact
+    // is reported, and the first one after that must not count as stepping on.
+    const auto player = PlayerManager::I() ? PlayerManager::I()->PlayerInstance() : nullptr;
+    if (player && interactable->IsStoodOn(player->Object().Position())) heldUntilExit = true;
 }
 
 void PaymentSpot::OnInteractionEnter(Pawn& pawn) {
-    occupied = true;
     if (!Initialized() || !InteractionAvailable()) return;
 
     if (HasStageLeft()) {
@@ -106,7 +115,6 @@ void PaymentSpot::OnInteractionStay(Pawn& pawn) {
 }
 
 void PaymentSpot::OnInteractionExit(Pawn&) {
-    occupied = false;
     heldUntilExit = false;
     interactDelayTimer = 0;
     interactable->Deactivate();

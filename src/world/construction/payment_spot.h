@@ -61,8 +61,10 @@ protected:
     void Restore(const LevelSave::ConstructionSaveData& record);
     /// Shows the marker while there is something to pay, and else switches it off.
     void UpdateInteractable();
-    /// A player who is on the marker must step off before paying again, so as not to buy the next stage by accident.
-    void HoldUntilExit() { heldUntilExit = occupied; }
+    /// Call whenever the spot starts taking money again: a player who is standing on the marker at that moment, or
+    /// who was put there while it was hidden, must step off and on before paying, so that nobody buys by standing
+    /// still.
+    void HoldWhileStoodOn();
     void RestartRamp() { interactionDuration = 0; }
 
     int stageInitial = 0;  ///< The stages below it count as paid.
@@ -89,7 +91,6 @@ private:
 
     ZoneType zone = ZoneType::None;
     bool interactionAvailable = true;
-    bool occupied = false;
     bool heldUntilExit = false;
     float interactDelayTimer = 0;
     float interactionDuration = 0;         ///< The ramp: seconds of unbroken paying.

@@ -16,6 +16,7 @@ public:
 
     SaveList SavedIn() const override { return SaveList::Interactables; }
     bool Completed() const { return completed; }
+    engine::Ref<InteractableMarker> Interactable() const { return interactable; }
     /// A pawn stands on the marker.
     bool InteractionInProgress() const { return interactionInProgress; }
     std::string GetRewardedAdId() const;
