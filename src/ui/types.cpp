@@ -22,6 +22,8 @@
 #include "ui/garages/level_select_panel.h"
 #include "ui/garages/tiny_level.h"
 #include "ui/indicators/off_screen_target_ui.h"
+#include "ui/labels/hud_clearance.h"
+#include "ui/labels/world_label.h"
 #include "ui/offers/daily_offer_timer.h"
 #include "ui/offers/no_ads_offer.h"
 #include "ui/offers/offer_rows.h"
@@ -80,6 +82,9 @@ void RegisterUITypes(engine::TypeRegistry& types) {
     types.Add<Popup>();
     types.Add<Tachometer>();
     types.Add<TimeInteractUI>();
+
+    types.Add<HudClearance>();
+    types.Add<WorldLabel>();
 
     types.Add<OffScreenTargets::OffScreenTarget>();
     types.Add<OffScreenTargets::OffScreenTargetDetector>();

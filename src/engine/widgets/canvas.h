@@ -25,6 +25,11 @@ public:
     /// Among the canvases of one space, a higher order is in front.
     int Order() const { return order; }
 
+    /// How much of its alpha everything on it keeps, for a canvas that gives way to something in front. Touches
+    /// are not affected.
+    float Fade() const { return fade; }
+    void SetFade(float newFade) { fade = newFade; }
+
     /// Pixels to a unit of a screen canvas.
     float ScaleFactor() const;
 
@@ -46,6 +51,7 @@ private:
     Vec2 referenceResolution{1080, 1920};
 
     Ref<Camera> worldCamera;
+    float fade = 1;
     bool layoutStale = true;
     Vec2 laidOutScreen;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/platform/screen.h"
 #include "engine/widgets/draw/frame.h"
+#include "engine/widgets/graphic.h"
 
 namespace engine::widgets {
 namespace {
@@ -20,6 +21,32 @@ std::optional<Vec2> ShownCenterOf(const SceneObject& object) {
         if (&widget.Object() == &object && Shows(frame, {})) center = frame.PixelAt({});
     });
     return center;
+}
+
+PixelRect RectOf(const Widget& widget, const Frame& frame) {
+    const Vec2 half = widget.PlacedSize() / 2.f;
+    const Vec2 first = frame.PixelAt(-half);
+    PixelRect rect{first, first};
+    for (const Vec2& corner : {Vec2(-half.x, half.y), Vec2(half.x, -half.y), half}) {
+        const Vec2 pixel = frame.PixelAt(corner);
+        rect.Encapsulate({pixel, pixel});
+    }
+    return rect;
+}
+
+std::optional<PixelRect> ShownRectOf(Canvas& canvas) {
+    std::optional<PixelRect> shown;
+    Visit(canvas, [&](const Widget& widget, const Frame& frame) {
+        const auto* graphic = dynamic_cast<const Graphic*>(&widget);
+        if (!graphic || graphic->Alpha() <= 0 || frame.tint.a <= 0 || frame.Density() <= 0) return;
+        const PixelRect rect = RectOf(widget, frame);
+        if (shown) {
+            shown->Encapsulate(rect);
+        } else {
+            shown = rect;
+        }
+    });
+    return shown;
 }
 
 std::vector<Ref<Text>> ShownTexts() {

@@ -4,11 +4,37 @@
 
 #include "engine/widgets/text.h"
 
-/// What a player could see of the interface, for the driver and for tests. Needs no GL.
+namespace engine {
+class Canvas;
+}
+
+/// What a player can see of the interface: for the driver, for tests, and for what gives way to the HUD. Needs no GL.
 namespace engine::widgets {
+
+struct Frame;
+
+/// A rectangle of the screen, in pixels from the bottom left.
+struct PixelRect {
+    Vec2 min;
+    Vec2 max;
+
+    Vec2 Center() const { return (min + max) / 2.f; }
+    bool Overlaps(const PixelRect& other) const {
+        return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y && other.min.y < max.y;
+    }
+    void Encapsulate(const PixelRect& other) {
+        min = glm::min(min, other.min);
+        max = glm::max(max, other.max);
+    }
+};
 
 /// The pixel at which an object's middle shows; none when it is hidden, clear, masked or off the screen.
 std::optional<Vec2> ShownCenterOf(const SceneObject& object);
+
+/// Where a widget appears, whether or not it is clear or off the screen. Its visitor hands out the frame.
+PixelRect RectOf(const Widget& widget, const Frame& frame);
+/// What shows of a canvas: the rectangle round its visible graphics; none when nothing of it shows.
+std::optional<PixelRect> ShownRectOf(Canvas& canvas);
 
 /// The labels that have a text and reach onto the screen, from back to front.
 std::vector<Ref<Text>> ShownTexts();

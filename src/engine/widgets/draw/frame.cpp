@@ -41,13 +41,13 @@ void VisitObject(const SceneObject& object, Frame frame, const Visitor& visit) {
 std::optional<Frame> Frame::Of(const Canvas& canvas) {
     if (canvas.GetSpace() == Canvas::Space::Screen) {
         const Mat4 pixelsToClip = Compose({-1, -1, 0}, NoRotation, Vec3(2.f / Screen::Size(), 0));
-        return Frame{.toClip = pixelsToClip * canvas.Object().WorldMatrix()};
+        return Frame{.toClip = pixelsToClip * canvas.Object().WorldMatrix(), .tint = {1, 1, 1, canvas.Fade()}};
     }
     const Ref<Camera> camera = canvas.WorldCamera();
     if (!camera) return {};
     const Mat4 toClip = camera->ViewProjection() * canvas.Object().DrawMatrix();
     if (!IsNearView(toClip, canvas.PlacedSize())) return {};
-    return Frame{.toClip = toClip};
+    return Frame{.toClip = toClip, .tint = {1, 1, 1, canvas.Fade()}};
 }
 
 Frame Frame::Enter(const SceneObject& child) const {

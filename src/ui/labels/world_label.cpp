@@ -1,0 +1,18 @@
+#include "ui/labels/world_label.h"
+
+#include "engine/data/type.h"
+
+void WorldLabel::Describe(engine::Type<WorldLabel>& type) {
+    type.Field("kind", &WorldLabel::kind);
+}
+
+void WorldLabel::OnCreate() {
+    home = Object().LocalPosition();
+}
+
+void WorldLabel::Shift(engine::Vec3 worldOffset) {
+    const engine::Ref<engine::SceneObject> parent = Object().Parent();
+    const engine::Vec3 local =
+        parent ? engine::Vec3(glm::inverse(parent->WorldMatrix()) * engine::Vec4(worldOffset, 0)) : worldOffset;
+    Object().SetLocalPosition(home + local);
+}
