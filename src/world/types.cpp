@@ -29,6 +29,7 @@
 #include "world/production/resource_converter.h"
 #include "world/production/resource_refinery.h"
 #include "world/props/garage_door_animation.h"
+#include "world/props/see_through.h"
 #include "world/props/stand_spawn.h"
 #include "world/props/transparency_interactable.h"
 #include "world/resources/idle_money_spawner.h"
@@ -103,6 +104,7 @@ void RegisterWorldTypes(engine::TypeRegistry& types) {
 
     // Props
     types.Add<StandSpawn>();
+    types.Add<SeeThrough>();
     types.Add<TransparencyInteractable>();
     types.Add<GarageDoorAnimation>();
 

@@ -1,10 +1,8 @@
 #include "world/props/transparency_interactable.h"
 
-#include "core/helpers/curves.h"
-#include "core/transitions/custom_animator.h"
-#include "core/transitions/material_transitions.h"
 #include "engine/data/type.h"
 #include "engine/render/mesh_renderer.h"
+#include "world/props/see_through.h"
 
 void TransparencyInteractable::Describe(engine::Type<TransparencyInteractable>& type) {
     type.Field("meshes", &TransparencyInteractable::meshes)
@@ -41,11 +39,6 @@ void TransparencyInteractable::OnInteractionExit(Pawn&) {
 
 void TransparencyInteractable::SetSeeThrough(bool toggle) {
     seeThrough = toggle;
-    for (const engine::Ref<engine::MeshRenderer>& mesh : meshes) {
-        const engine::Color from = mesh->GetColor();
-        engine::Color to = from;
-        to.a = toggle ? targetAlpha : 1;
-        CustomAnimator::Play(*this, TransitionMaterialColor(mesh->OwnMaterial(), duration, from, to, Curves::Linear()));
-    }
+    FadeMeshes(*this, meshes, toggle ? targetAlpha : 1, duration);
     for (const engine::Ref<engine::SceneObject>& object : disableOnInteract) object->SetActive(!toggle);
 }

@@ -1,0 +1,101 @@
+#include "world/props/see_through.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "core/helpers/curves.h"
+#include "core/transitions/material_transitions.h"
+#include "engine/data/type.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/time.h"
+#include "pawns/player/player.h"
+#include "pawns/player/player_manager.h"
+
+namespace {
+
+/// Heights above the player's feet whose view is kept: the middle and the head.
+constexpr float SightHeights[] = {2.5f, 4.5f};
+/// Alpha by which a fade may miss its mark.
+constexpr float AlphaSlack = 0.01f;
+
+/// Whether the ray from `origin` along `direction` meets the box round the origin with these half sizes.
+bool RayMeetsBox(engine::Vec3 origin, engine::Vec3 direction, engine::Vec3 half) {
+    float nearest = 0, farthest = std::numeric_limits<float>::infinity();
+    for (int axis = 0; axis < 3; ++axis) {
+        if (direction[axis] == 0) {
+            if (std::abs(origin[axis]) > half[axis]) return false;
+            continue;
+        }
+        float enter = (-half[axis] - origin[axis]) / direction[axis];
+        float leave = (half[axis] - origin[axis]) / direction[axis];
+        if (enter > leave) std::swap(enter, leave);
+        nearest = std::max(nearest, enter);
+        farthest = std::min(farthest, leave);
+        if (nearest > farthest) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void FadeMeshes(engine::Component& host, std::span<const engine::Ref<engine::MeshRenderer>> meshes, float alpha,
+                float seconds, CustomAnimator::Handles* handles) {
+    if (handles) CustomAnimator::Stop(*handles);
+    for (const engine::Ref<engine::MeshRenderer>& mesh : meshes) {
+        const engine::Color from = mesh->GetColor();
+        engine::Color to = from;
+        to.a = alpha;
+        TransitionMaterialColor fade(mesh->OwnMaterial(), seconds, from, to, Curves::Linear());
+        if (handles) {
+            CustomAnimator::Play(host, std::move(fade), *handles);
+        } else {
+            CustomAnimator::Play(host, std::move(fade));
+        }
+    }
+}
+
+void SeeThrough::Describe(engine::Type<SeeThrough>& type) {
+    type.Field("meshes", &SeeThrough::meshes)
+        .Field("center", &SeeThrough::center)
+        .Field("size", &SeeThrough::size)
+        .Field("targetAlpha", &SeeThrough::targetAlpha)
+        .Field("duration", &SeeThrough::duration)
+        .State("InTheWay", &SeeThrough::inTheWay);
+}
+
+bool SeeThrough::HidesPlayer() const {
+    const engine::Ref<PlayerManager> players = PlayerManager::I();
+    const engine::Ref<Player> player = players ? players->PlayerInstance() : nullptr;
+    const engine::Ref<engine::Camera> camera = engine::Camera::Main();
+    if (!player || !camera || !player->Object().IsActive()) return false;
+
+    // Into the box's own units, where it stands square round its origin.
+    const engine::Mat4 toLocal = glm::inverse(Object().WorldMatrix());
+    const engine::Vec3 towardCamera = engine::Vec3(toLocal * engine::Vec4(-camera->Object().Forward(), 0));
+    return std::ranges::any_of(SightHeights, [&](float height) {
+        const engine::Vec3 eye = player->Object().Position() + engine::Up * height;
+        return RayMeetsBox(engine::Vec3(toLocal * engine::Vec4(eye, 1)) - center, towardCamera, size / 2.f);
+    });
+}
+
+void SeeThrough::OnLateFrame() {
+    const bool hides = HidesPlayer();
+    const bool settled = engine::Time::Now() >= fadeEnds;
+    // Another fade, such as a job's, may have made it solid while it still stands in the way.
+    const bool drifted = settled && hides && !meshes.empty() && meshes.front()->GetColor().a > targetAlpha + AlphaSlack;
+    if (hides == inTheWay && !drifted) return;
+    inTheWay = hides;
+    fadeEnds = engine::Time::Now() + duration;
+    FadeMeshes(*this, meshes, hides ? targetAlpha : 1, duration, &fading);
+}
+
+void SeeThrough::OnDisable() {
+    if (!std::exchange(inTheWay, false)) return;
+    CustomAnimator::Stop(fading);
+    for (const engine::Ref<engine::MeshRenderer>& mesh : meshes) {
+        engine::Color solid = mesh->GetColor();
+        solid.a = 1;
+        mesh->OwnMaterial()->color = solid;
+    }
+}
