@@ -13,6 +13,7 @@
 #include "state/level/level.h"
 #include "state/level/level_manager.h"
 #include "ui/adverts/placements.h"
+#include "ui/screens/game_ui.h"
 
 namespace {
 
@@ -90,6 +91,10 @@ void RewardedPitStop::OnAdDeclined() {
     pitStop->OnOrderCancelled();
 }
 
+void RewardedPitStop::Beckon() {
+    if (arrivedCar) vipClientUI->Beckon();
+}
+
 void RewardedPitStop::CloseOffer(const std::string& eventName) {
     Placements::Report(eventName);
     StopWaitTimer();
@@ -100,7 +105,6 @@ void RewardedPitStop::CloseOffer(const std::string& eventName) {
 void RewardedPitStop::StartWaitTimer(float seconds) {
     if (countdown) return;
     *TimeLeftToAcceptVIPOrder = seconds;
-    OnVIPClientTimerStarted->Raise();
     countdown = Start(CountDown());
 }
 
@@ -110,6 +114,10 @@ void RewardedPitStop::StopWaitTimer() {
 }
 
 engine::Routine RewardedPitStop::CountDown() {
+    // The arrival's cutscene, which opens in this frame, hides the HUD: the player must see the whole minute.
+    co_await engine::NextFrame{};
+    while (!GameUI::I()->IsCurrent(GameScreenType::Gameplay)) co_await engine::NextFrame{};
+    OnVIPClientTimerStarted->Raise();
     while (*TimeLeftToAcceptVIPOrder > 0) {
         *TimeLeftToAcceptVIPOrder -= engine::Time::Delta();
         co_await engine::NextFrame{};

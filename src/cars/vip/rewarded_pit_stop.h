@@ -49,6 +49,8 @@ public:
     // Without a waiting car, these two do nothing.
     void OnAdAccepted();
     void OnAdDeclined();
+    /// Draws the eye to the waiting VIP's offer. Without one, nothing.
+    void Beckon();
 
 private:
     void OnCreate() override;

@@ -1,6 +1,7 @@
 #include "cars/vip/vip_car_cutscene_listener.h"
 
 #include "cars/pitstop/car_pit_stop.h"
+#include "cars/pitstop/pitstop.h"
 #include "cars/vip/rewarded_pit_stop.h"
 #include "cars/vip/vip_hud.h"
 #include "engine/data/type.h"
@@ -28,7 +29,11 @@ void VIPCarCutsceneListener::OnArrived() {
 }
 
 void VIPCarCutsceneListener::OnFocusRequested() {
-    if (!IsOnScreen()) focusOnVIPCarRequestedCutsceneListener->Activate();
+    if (!IsOnScreen()) return focusOnVIPCarRequestedCutsceneListener->Activate();
+    // In view already: the offer itself answers the tap.
+    const auto car = GetComponent<CarPitStop>();
+    const engine::Ref<Pitstop> bay = car ? car->TargetPitStop() : nullptr;
+    if (const auto vips = bay ? bay->GetRewardedPitStop() : nullptr) vips->Beckon();
 }
 
 bool VIPCarCutsceneListener::IsOnScreen() const {

@@ -28,6 +28,7 @@ void VipClientUI::Describe(engine::Type<VipClientUI>& type) {
         .Field("activeUIRectTransform", &VipClientUI::activeUIRectTransform)
         .Field("inactiveUIRectTransform", &VipClientUI::inactiveUIRectTransform)
         .Field("resourceText", &VipClientUI::resourceText)
+        .Field("markerResourceText", &VipClientUI::markerResourceText)
         .Field("resourceIconSize", &VipClientUI::resourceIconSize)
         .Field("resourceTextSize", &VipClientUI::resourceTextSize)
         .Field("adButton", &VipClientUI::adButton)
@@ -48,9 +49,10 @@ void VipClientUI::Initialize(RewardedPitStop& owner) {
 void VipClientUI::OnArrived(engine::Callback<> onAdFinish) {
     adButton->Setup(Placements::InZone(QuorlentConfig::AD_REWARDED_VIP_CLIENT, rewardedPitStop->PitStop()->Zone()),
                     std::move(onAdFinish), {rewardedPitStop.Get(), &RewardedPitStop::OnAdFailed});
-    if (!resourceText) return;
     const int reward = rewardedPitStop->ArrivedCar()->GetTotalStageRewardAmount();
-    resourceText->SetText(RewardLine("Money", resourceIconSize, std::to_string(reward), resourceTextSize));
+    for (const engine::Ref<engine::Text>& text : {resourceText, markerResourceText}) {
+        if (text) text->SetText(RewardLine("Money", resourceIconSize, std::to_string(reward), resourceTextSize));
+    }
 }
 
 void VipClientUI::OnOfferClosed() {
@@ -73,6 +75,14 @@ void VipClientUI::SetVisible(Part& part, bool show, bool animate) {
     } else {
         CustomAnimator::Stop(part.handles);
         settle();
+    }
+}
+
+void VipClientUI::Beckon() {
+    for (Part* part : {&offer, &marker}) {
+        if (!part->visible || !part->object->IsActive()) continue;
+        const engine::Callback<> settle{this, [object = part->object] { object->SetLocalScale(engine::One); }};
+        CustomAnimator::Play(*this, TransitionLocalScale(part->object, showCurve, settle), part->handles);
     }
 }
 

@@ -28,6 +28,8 @@ public:
     void UpdateInactiveUIVisibility(bool show, bool animate) { SetVisible(marker, show, animate); }
     /// Fades it in or out, whichever part is shown.
     void ToggleAlpha(bool enable);
+    /// Pops whichever part is shown again, to catch the player's eye.
+    void Beckon();
 
 private:
     struct Part {
@@ -42,7 +44,8 @@ private:
     engine::Ref<engine::CanvasGroup> canvasGroup;
     engine::Ref<engine::RectTransform> activeUIRectTransform;
     engine::Ref<engine::RectTransform> inactiveUIRectTransform;
-    engine::Ref<engine::Text> resourceText;  ///< Optional.
+    engine::Ref<engine::Text> resourceText;        ///< Optional.
+    engine::Ref<engine::Text> markerResourceText;  ///< Optional: the same reward, on the marker.
     float resourceIconSize = 2;
     float resourceTextSize = 1.5f;
     engine::Ref<UI::Elements::WatchAdButtonTicket> adButton;
