@@ -190,6 +190,22 @@ TEST_F(Designs, OnlyTheChosenOneIsKept) {
     }
 }
 
+TEST_F(Designs, AChoiceClosesThePopUpAndTheNextLevelWaitsForTheStepOffAndOn) {
+    BootGarage();
+    Object("Zone/Design/Second").SetActive(true);
+    OpenDesigns();
+    Press(0, "Choose");
+    Wait(3);
+    EXPECT_FALSE(Part("PopUps/Designs").IsActive());
+    EXPECT_TRUE(Object("Zone/Design/Second/Pad").IsActive());
+
+    Do("walk " + PathOf("PlayerSpawn"));
+    OpenDesigns();
+    EXPECT_TRUE(Part("PopUps/Designs").IsActive());
+    Press(1, "Choose");
+    EXPECT_TRUE(LevelRecord().ZoneUpgradeSaveExist(ZoneType::Zone1, 2));
+}
+
 TEST_F(Designs, APlainWallDoesNotKeepThePatternThatWasTriedBefore) {
     BootGarage();
     LevelRecord().SaveZoneUpgrade(ZoneType::Zone1, 1, 0);

@@ -34,8 +34,17 @@ private:
     ZoneType zoneType = ZoneType::None;
 };
 
-/// Where the player stands to call up a `ZoneUpgrade`.
+/// Where the player stands to call up a `ZoneUpgrade`. One that appears under the player, as the next level's does
+/// where the last choice was made, waits for the player to step off and on.
 class ZoneUpgradeInteractable final : public GenericTimeInteractable {
 public:
     static void Describe(engine::Type<ZoneUpgradeInteractable>& type);
+
+    void OnInteractionStay(Pawn& pawn) override;
+    void OnInteractionExit(Pawn& pawn) override;
+
+private:
+    void OnEnable() override;
+
+    bool heldUntilExit = false;
 };
