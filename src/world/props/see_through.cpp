@@ -41,17 +41,17 @@ bool RayMeetsBox(engine::Vec3 origin, engine::Vec3 direction, engine::Vec3 half)
 
 void FadeMeshes(engine::Component& host, std::span<const engine::Ref<engine::MeshRenderer>> meshes, float alpha,
                 float seconds, CustomAnimator::Handles* handles) {
-    if (handles) CustomAnimator::Stop(*handles);
+    std::vector<CustomAnimator::AnyTransition> fades;
     for (const engine::Ref<engine::MeshRenderer>& mesh : meshes) {
         const engine::Color from = mesh->GetColor();
         engine::Color to = from;
         to.a = alpha;
-        TransitionMaterialColor fade(mesh->OwnMaterial(), seconds, from, to, Curves::Linear());
-        if (handles) {
-            CustomAnimator::Play(host, std::move(fade), *handles);
-        } else {
-            CustomAnimator::Play(host, std::move(fade));
-        }
+        fades.emplace_back(TransitionMaterialColor(mesh->OwnMaterial(), seconds, from, to, Curves::Linear()));
+    }
+    if (handles) {
+        CustomAnimator::Play(host, *handles, {}, false, fades);
+    } else {
+        CustomAnimator::Play(host, {}, false, fades);
     }
 }
 
