@@ -3,6 +3,7 @@
 #include "engine/widgets/text.h"
 #include "support/rewards_test.h"
 #include "ui/camera/camera_manager.h"
+#include "ui/screens/game_ui.h"
 
 namespace {
 
@@ -10,6 +11,7 @@ class Vips : public RewardsTest {
 protected:
     RewardedPitStop& Desk(std::string_view bay = "Bay") { return Get<RewardedPitStop>(bay); }
     static float TimeLeft() { return *RewardedPitStop::TimeLeftToAcceptVIPOrder; }
+    static constexpr float ArrivedAcceptWaitTime = RewardedPitStop::ArrivedAcceptWaitTime;
     void StepUp() {
         PutPlayer({-3, 0, -9});
         Wait(1.5);
@@ -71,6 +73,38 @@ TEST_F(Vips, AfterAnAdvertClosedEarlyTheCountdownGoesOnAndTheBayIsFreed) {
     EXPECT_EQ(AnalyticsEvents("vip_client_declined").size(), 1);
     AwaitOrder();
     Await([&] { return !vip; });
+}
+
+TEST_F(Vips, TheCountdownStartsWithTheWholeMinuteWhenTheArrivalCutsceneGivesTheHudBack) {
+    BootGarage();
+    WaveOrderThrough();
+    Await([&] { return static_cast<bool>(Desk().ArrivedCar()); }, 30);
+    ASSERT_TRUE(CameraManager::I()->Busy());
+    Await([] { return GameUI::I()->IsCurrent(GameScreenType::Gameplay); });
+    Wait(0.1);
+    EXPECT_GT(TimeLeft(), ArrivedAcceptWaitTime - 0.5);
+    EXPECT_EQ(Get<engine::Text>(Hud + "Boosts/Vip/Time").Content(), "01:00");
+}
+
+TEST_F(Vips, FromAfarTheMarkerShowsThePayAndAnArrowLeadsToItAndATapOnTheTimerPopsIt) {
+    BootGarage();
+    AwaitVip();
+    ASSERT_TRUE(Object("Bay/Vip/Marker").IsActive());
+    EXPECT_THAT(Get<engine::Text>("Bay/Vip/Marker/Amount").Content(), testing::HasSubstr("150"));
+
+    const engine::SceneObject& arrows = Object(Hud + "Arrows");
+    const int before = arrows.ChildCount();
+    PutPlayer({50, 0, -55});
+    Wait(1);
+    EXPECT_EQ(arrows.ChildCount(), before + 1);
+
+    PutPlayer({0, 0, -30});
+    Wait(1);
+    Tap(Hud + "Boosts/Vip");
+    EXPECT_FALSE(CameraManager::I()->Busy());
+    EXPECT_LT(Object("Bay/Vip/Marker").LocalScale().x, 1);
+    Wait(1);
+    EXPECT_EQ(Object("Bay/Vip/Marker").LocalScale().x, 1);
 }
 
 TEST_F(Vips, TheOfferOpensNearTheCarFadesOutsideTheZoneAndTheHudShowsTheWay) {
