@@ -20,8 +20,9 @@ using engine::widgets::PixelRect;
 constexpr float PlayerHeight = 5;
 constexpr float PlayerWidth = 3;
 
+/// Seen through the game's camera, like the HUD. A preview's canvases have cameras of their own.
 bool InWorld(const engine::Canvas& canvas) {
-    return canvas.GetSpace() != engine::Canvas::Space::Screen;
+    return canvas.GetSpace() != engine::Canvas::Space::Screen && canvas.WorldCamera() == engine::Camera::Main();
 }
 
 bool AnyOverlaps(const std::vector<PixelRect>& rects, const PixelRect& rect) {
