@@ -1,3 +1,4 @@
+#include "engine/physics/collider.h"
 #include "pawns/inventory/pawn_stack_inventory.h"
 #include "pawns/player/player.h"
 #include "pawns/player/player_manager.h"
@@ -27,6 +28,75 @@ protected:
         Wait(seconds);
     }
 };
+
+TEST_F(Production, AStationServesAPlayerWhoStopsBesideItFacingAway) {
+    // A player reaches only ahead, but a thumb stops it anywhere by a station, often having walked along it. The
+    // station stands at the origin of its own frame; "at" is where the player stops, and it faces straight away.
+    struct Case {
+        const char* station;
+        const char* carries;
+        engine::Vec3 at;
+        engine::Vec3 away;
+        ResourceType gets;
+    };
+    for (const auto& [station, carries, at, away, gets] :
+         {Case{"rack", nullptr, {5.3f, 0, 0}, {1, 0, 0}, Tire}, Case{"rack", nullptr, {-2, 0, -4}, {0, 0, -1}, Tire},
+          Case{"rack", nullptr, {2, 0, 4}, {0, 0, 1}, Tire}, Case{"stand", "tire", {-7.1f, 0, 1.2f}, {-1, 0, 0}, Tire},
+          Case{"bench", "blocks", {-2.5f, 0, -5.2f}, {-1, 0, 0}, Blocks},
+          Case{"refinery", "scrap", {2.5f, 0, -5.2f}, {0, 0, -1}, Scrap}}) {
+        SCOPED_TRACE(fmt::format("{} at {} {}", station, at.x, at.z));
+        const engine::Vec3 origin{14, 0, 0};
+        Boot(fmt::format(R"([{{ "name": "Station", "use": "stations/{}", "position": [14, 0, 0], "with": {} }},
+                             {{ "name": "Cash", "use": "stations/money_stack", "position": [-30, 0, 30], "with": {{ "index": 0 }} }}])",
+                         station, std::string_view(station) == "refinery" ? R"({ "into": "../Cash" })" : "{}"));
+        if (carries) Give(carries, 2);
+        engine::SceneObject& player = PlayerManager::I()->PlayerInstance()->Object();
+        player.SetPosition(origin + at);
+        player.LookAt(origin + at + away);
+        Wait(3);
+        if (carries) {
+            EXPECT_LT(Carried(gets), 2);
+        } else {
+            EXPECT_GT(Carried(gets), 0);
+        }
+    }
+}
+
+TEST_F(Production, AMachineServesAPlayerOnEitherSignFacingAway) {
+    Boot(R"([{ "name": "Machine", "use": "stations/converter", "position": [14, 0, 0] }])");
+    Give("old_tire_disk");
+    engine::SceneObject& player = PlayerManager::I()->PlayerInstance()->Object();
+    const auto stopOn = [&](std::string_view sign, engine::Vec3 away) {
+        const engine::Vec3 at = Object(fmt::format("Machine/Works/{}/Mark", sign)).Position();
+        player.SetPosition(at);
+        player.LookAt(at + away);
+        Wait(4);
+    };
+    stopOn("Give", {-1, 0, 0});
+    EXPECT_EQ(Carried(OldTireDisk), 0);
+    stopOn("Take", {0, 0, -1});
+    EXPECT_EQ(Carried(TireDisk), 1);
+}
+
+TEST_F(Production, NoPlayerReachesBothSidesOfAStationAtOnce) {
+    // Else it would take back what it has just put down, or put back what it has just taken. What a player reaches is a
+    // ball 2 across either way of a point ahead of it, so no two points it reaches are more than this apart.
+    constexpr float playerReach = 4;
+    for (const auto& [station, sides] :
+         {std::pair{"converter", "Works"}, std::pair{"parts_painter", "Works"}, std::pair{"stand", "Shelf"}}) {
+        SCOPED_TRACE(station);
+        Boot(fmt::format(R"([{{ "name": "Station", "use": "stations/{}", "position": [14, 0, 0] }}])", station));
+        const auto bounds = [&](std::string_view side) {
+            return Object(fmt::format("Station/{}/{}/Reach", sides, side))
+                .GetComponent<engine::BoxCollider>()
+                ->GetBounds();
+        };
+        const engine::Bounds give = bounds("Give");
+        const engine::Bounds take = bounds("Take");
+        const engine::Vec3 gap = glm::max(glm::max(give.Min() - take.Max(), take.Min() - give.Max()), engine::Zero);
+        EXPECT_GT(engine::Length(gap * engine::Vec3{1, 0, 1}), playerReach);
+    }
+}
 
 TEST_F(Production, AMachineTakesOneItemAndGivesBackTheResult) {
     struct Case {
