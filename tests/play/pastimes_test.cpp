@@ -189,6 +189,22 @@ TEST_P(PastimesAtRate, ThePlayerDrivesALoopWithoutTippingOverAndGetsOut) {
     ExpectToWalkOn();
 }
 
+TEST_F(Pastimes, AFocusWhileDrivingFliesBackToTheCarAndItsView) {
+    Boot(
+        R"([{ "name": "Buggy", "use": "pastimes/buggy", "position": [15, 0, 0] }, { "name": "Lift", "position": [60, 0, 0] }])");
+    Board("Buggy");
+    const auto live = [] {
+        return CameraManager::I()->Camera()->GetComponent<engine::CameraRig>()->Live()->Object().Name();
+    };
+    const std::string driving = live();
+    CameraManager::I()->SetFocusCutscene({.target = Object("Lift")}, true);
+    Wait(1);
+    EXPECT_EQ(&Followed(), &Object("Lift"));
+    Wait(2.5);
+    EXPECT_EQ(live(), driving);
+    EXPECT_EQ(&Followed(), &Object("Buggy"));
+}
+
 TEST_F(Pastimes, APawnThatIsThrownOutOfItsSeatIsOnFootAgain) {
     Boot(R"([{ "name": "Buggy", "use": "pastimes/buggy", "position": [15, 0, 0] }])");
     auto& buggy = Get<Vehicle>("Buggy");

@@ -59,6 +59,13 @@ engine::RigCamera& CameraManager::CameraOf(CameraType type) const {
     return *found->virtualCamera;
 }
 
+CameraType CameraManager::LiveType() const {
+    const auto live = std::ranges::find(virtualCameras, LivePriority,
+                                        [](const VirtualCamera& entry) { return entry.virtualCamera->Priority(); });
+    return live == virtualCameras.end() || live->type == CameraType::FocusCutscene ? CameraType::PlayerOnFoot
+                                                                                   : live->type;
+}
+
 void CameraManager::ActivateCamera(CameraType type, bool lockCam) {
     if (lockedTo) return;
     engine::RigCamera& chosen = CameraOf(type);
@@ -75,6 +82,8 @@ void CameraManager::AssignTransformToCamera(CameraType type, engine::Ref<engine:
 void CameraManager::SetFocusCutscene(const CameraCutsceneSettings& settings, bool flyBackToPlayer) {
     if (busy && !settings.force) return;
     RoutineExt::Stop(cutscene);
+    // A forced cutscene breaks into another, whose focus is live by now: the way back is the one taken before.
+    if (!busy) returnTo = LiveType();
     busy = true;
     cutscene = Start(PlayCutscene(settings, flyBackToPlayer));
 }
@@ -118,7 +127,7 @@ void CameraManager::EndCutscene(const CameraCutsceneSettings& settings, bool fly
         if (undisturbed || lockedTo == CameraType::FocusCutscene) UnlockCameraLock();
         if (undisturbed) GameUI::I()->OpenScreen(GameScreenType::Gameplay);
     }
-    ActivateCamera(CameraType::PlayerOnFoot);
+    ActivateCamera(returnTo);
     ControlsManager::I()->Toggle(true);
     Events::Game().OnCutsceneEnd.Raise();
     busy = false;

@@ -48,6 +48,8 @@ private:
     void OnCreate() override;
 
     engine::RigCamera& CameraOf(CameraType type) const;
+    /// The player's own view that is live, which a cutscene goes back to: in a car, that car's.
+    CameraType LiveType() const;
     engine::Routine PlayCutscene(CameraCutsceneSettings settings, bool flyBackToPlayer);
     void FocusOn(const CameraCutsceneSettings& settings);
     void EndCutscene(const CameraCutsceneSettings& settings, bool flyBackToPlayer);
@@ -65,5 +67,6 @@ private:
     std::optional<engine::CameraBlend> nextBlend;  ///< For one change of camera only.
     std::optional<CameraType> lockedTo;            ///< The switch lock, and the camera that set it.
     engine::RoutineHandle cutscene;
+    CameraType returnTo = CameraType::PlayerOnFoot;
     bool busy = false;
 };
