@@ -68,6 +68,15 @@ protected:
 
     /// Walks to the step's own arrow, which may move.
     void FollowArrow(const std::string& step, double seconds) { Follow(step, "Zone1/Tutorial/Steps/" + step, seconds); }
+    /// The first pay ends the lesson: no arrow is left, and none comes back with the next visit.
+    void TakeThePayAndSeeNoArrowComeBack(const std::string& cash) {
+        Follow("TakePay", cash, 3);
+        EXPECT_GT(Money(), 0);
+        EXPECT_THAT(Arrows(), IsEmpty());
+        QuitAndBoot();
+        Wait(10);
+        EXPECT_THAT(Arrows(), IsEmpty());
+    }
 };
 
 TEST_F(Tutorial, OneArrowAtATimeLeadsToTheFirstPayAndNoneComesBack) {
@@ -123,13 +132,7 @@ TEST_F(Tutorial, TheRingArrowRunsAheadOfThePainterUntilTheCarIsPainted) {
     }
     EXPECT_LT(walks, MostWalks) << "the car was not painted by following the arrow";
     Wait(8);
-    Follow("TakePay", "Zone1/Studio/Cash1", 3);
-    EXPECT_GT(Money(), 0);
-    EXPECT_THAT(Arrows(), IsEmpty());
-
-    QuitAndBoot();
-    Wait(10);
-    EXPECT_THAT(Arrows(), IsEmpty());
+    TakeThePayAndSeeNoArrowComeBack("Zone1/Studio/Cash1");
 }
 
 TEST_F(Tutorial, TheFirstTuneIsShownBenchSideByBenchSide) {
@@ -142,13 +145,7 @@ TEST_F(Tutorial, TheFirstTuneIsShownBenchSideByBenchSide) {
     FollowArrow("ToPainter", 3);
     FollowArrow("FromPainter", 1);
     FollowArrow("FitPart", 10);
-    Follow("TakePay", "Zone1/BodyShop/Cash1", 3);
-    EXPECT_GT(Money(), 0);
-    EXPECT_THAT(Arrows(), IsEmpty());
-
-    QuitAndBoot();
-    Wait(10);
-    EXPECT_THAT(Arrows(), IsEmpty());
+    TakeThePayAndSeeNoArrowComeBack("Zone1/BodyShop/Cash1");
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ TEST_F(WidgetPicture, WidgetsAreTouchedExactlyWhereTheyAreDrawn) {
 }
 
 TEST_F(WidgetPicture, FillsGrowTheWayTheyAreNamed) {
-    // The quarters, clockwise from the top right.
+    // The quarters, clockwise from the top right; the expected picture marks a filled one X and an empty one '.'.
     const std::array<Vec2, 4> quarters{{{125, 225}, {125, 175}, {75, 175}, {75, 225}}};
     const std::tuple<std::string, float, std::string> cases[] = {
         {"Clockwise", 0.25f, "X..."},
