@@ -78,6 +78,27 @@ Json Texts() {
     return Json::Object{{"texts", std::move(texts)}};
 }
 
+/// A figure the way a reply gives it: to the hundredth of a pixel, or the thousandth of opacity.
+double Rounded(double value, double step) {
+    return std::round(value / step) * step;
+}
+
+Json Labels() {
+    constexpr double Pixel = 0.01, Opacity = 0.001;
+    Json::Array labels;
+    for (const engine::widgets::Drawn& drawn : engine::widgets::DrawnThisFrame()) {
+        const engine::Vec2 size = drawn.rect.max - drawn.rect.min;
+        labels.emplace_back(
+            Json::Object{{"path", drawn.widget->Object().Path()},
+                         {"text", drawn.text},
+                         {"kind", drawn.hud ? "hud" : "world"},
+                         {"rect", Json::Array{Rounded(drawn.rect.min.x, Pixel), Rounded(drawn.rect.min.y, Pixel),
+                                              Rounded(size.x, Pixel), Rounded(size.y, Pixel)}},
+                         {"opacity", Rounded(drawn.opacity, Opacity)}});
+    }
+    return Json::Object{{"labels", std::move(labels)}};
+}
+
 Json Shot(Driver& driver, const std::string& file) {
     const auto [drawCalls, triangles] = driver.Shot(file);
     return Json::Object{{"drawCalls", drawCalls}, {"triangles", triangles}};
@@ -174,6 +195,7 @@ const std::vector<Command>& Commands() {
          [](Driver& driver, Arguments words) { driver.Touch(Phase(words[0]), {Number(words[1]), Number(words[2])}); }},
         {"tap PATH", [](Driver& driver, Arguments words) { driver.Tap(words[0]); }},
         {"texts", [](Driver&, Arguments) { return Texts(); }},
+        {"labels", [](Driver&, Arguments) { return Labels(); }},
         {"walk PATH [loose]", Walk},
         {"key NAME", [](Driver& driver, Arguments words) { driver.Key(words[0]); }},
         {"pause", [](Driver& driver, Arguments) { driver.Pause(); }},

@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/widgets/text.h"
@@ -18,6 +19,7 @@ struct PixelRect {
     Vec2 min;
     Vec2 max;
 
+    bool operator==(const PixelRect&) const = default;
     Vec2 Center() const { return (min + max) / 2.f; }
     bool Overlaps(const PixelRect& other) const {
         return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y && other.min.y < max.y;
@@ -38,5 +40,18 @@ std::optional<PixelRect> ShownRectOf(Canvas& canvas);
 
 /// The labels that have a text and reach onto the screen, from back to front.
 std::vector<Ref<Text>> ShownTexts();
+
+/// Something a player sees in this frame: a label, in the world or on the HUD, or a button or panel of the HUD.
+struct Drawn {
+    const Widget* widget = nullptr;
+    std::string text;  ///< With its tags. A button's is that of the first label on it; a panel has none.
+    bool hud = false;  ///< On the screen's canvases; otherwise seen in the world through the main camera.
+    /// Of a label, round its letters; of a button or panel, the whole of it. Every scale, pose and billboard applied.
+    PixelRect rect;
+    float opacity = 0;  ///< Every fade, group and colour multiplied in.
+};
+
+/// From back to front. A label is listed when any of it reaches onto the screen, however faint.
+std::vector<Drawn> DrawnThisFrame();
 
 }  // namespace engine::widgets

@@ -46,17 +46,29 @@ Vec2 Text::Measure(Vec2 proposed) {
     return wrap ? Vec2(proposed.x, extent.y) : Vec2(extent.x, proposed.y);
 }
 
-void Text::Draw(widgets::Painter& painter) {
+const widgets::TextLayout& Text::Laid() {
     if (!layout || layoutSize != PlacedSize()) {
         layoutSize = PlacedSize();
         // A canvas without a rectangle of its own leaves its labels no room to fit into.
         layout = std::make_shared<widgets::TextLayout>(LayOutIn(layoutSize, layoutSize.x > 0 && layoutSize.y > 0));
     }
+    return *layout;
+}
+
+std::pair<Vec2, Vec2> Text::LettersBox() {
+    // The lines stand together as one block, placed in the rectangle by the alignment.
+    const Vec2 extent = Laid().extent;
+    const Vec2 min = (layoutSize - extent) * FractionOf(align) - layoutSize / 2.f;
+    return {min, min + extent};
+}
+
+void Text::Draw(widgets::Painter& painter) {
+    const widgets::TextLayout& laid = Laid();
     const Vec2 corner = -layoutSize / 2.f;
     const auto fade = White.WithAlpha(color.a);
 
     // Every outline goes down before any letter, or it would bite into the letter before.
-    for (const auto& character : layout->characters) {
+    for (const auto& character : laid.characters) {
         if (outline <= 0) break;
         const float width = outline * character.size / fontSize;
         const Vec2 at = corner + character.position - Vec2(0, width * OutlineDrop);
@@ -66,7 +78,7 @@ void Text::Draw(widgets::Painter& painter) {
             painter.DrawLetter(character.code, at, character.size, outlineColor * fade, width);
         }
     }
-    for (const auto& [code, sprite, position, size, tagColor] : layout->characters) {
+    for (const auto& [code, sprite, position, size, tagColor] : laid.characters) {
         if (sprite) {
             painter.DrawIcon(sprite, corner + position, size, fade);
         } else {

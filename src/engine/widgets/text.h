@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/widgets/graphic.h"
 
@@ -21,12 +22,18 @@ public:
     /// Setting the same text again costs nothing.
     void SetText(std::string_view newText);
 
+    /// The box round its lines as they are drawn, in its own units about its middle: its letters, not its rectangle.
+    /// Lays it out first if anything has changed.
+    std::pair<Vec2, Vec2> LettersBox();
+
 private:
     Vec2 Measure(Vec2 proposed) override;
     void Draw(widgets::Painter& painter) override;
 
     void CheckSprites(std::vector<std::string>& problems) const;
     widgets::TextLayout LayOutIn(Vec2 boxSize, bool shrink) const;
+    /// As of its placed size, laid out again only when that or the text has changed.
+    const widgets::TextLayout& Laid();
 
     std::string text;
     float fontSize = 56;

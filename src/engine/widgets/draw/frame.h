@@ -6,6 +6,9 @@
 
 namespace engine::widgets {
 
+/// Below this opacity nothing is drawn at all.
+constexpr float Invisible = 1.f / 255;
+
 /// Keeps the points of the plane whose `Excess` is not above zero.
 struct Cut {
     Vec2 normal;

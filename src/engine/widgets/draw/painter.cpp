@@ -5,8 +5,6 @@
 namespace engine::widgets {
 namespace {
 
-constexpr float Invisible = 1.f / 255;
-
 std::array<std::uint8_t, 4> Premultiplied(Color color) {
     const float alpha = Clamp01(color.a);
     const auto byte = [alpha](float channel) { return std::uint8_t(std::lrint(Clamp01(channel) * alpha * 255)); };
