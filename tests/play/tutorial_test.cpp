@@ -3,6 +3,7 @@
 #include "pawns/player/player.h"
 #include "pawns/player/player_manager.h"
 #include "support/game_test.h"
+#include "world/holders/resource_holder.h"
 
 namespace {
 
@@ -64,6 +65,12 @@ protected:
         Follow("TakePay", "Zone1/TyreHall/Cash1", 3);
         EXPECT_GT(Money(), 0);
         EXPECT_THAT(Arrows(), IsEmpty());
+        ExpectTheStackToKnowNoLesson("Zone1/TyreHall/Cash1");
+    }
+
+    /// The lesson's steps listen to the stations; a station calls no step, so its takes after the lesson call nothing.
+    void ExpectTheStackToKnowNoLesson(const std::string& cash) {
+        EXPECT_THAT(Get<ResourceHolder>(cash).onTakeResource.Wires(), IsEmpty());
     }
 
     /// Walks to the step's own arrow, which may move.
@@ -73,6 +80,7 @@ protected:
         Follow("TakePay", cash, 3);
         EXPECT_GT(Money(), 0);
         EXPECT_THAT(Arrows(), IsEmpty());
+        ExpectTheStackToKnowNoLesson(cash);
         QuitAndBoot();
         Wait(10);
         EXPECT_THAT(Arrows(), IsEmpty());

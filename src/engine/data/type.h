@@ -57,8 +57,11 @@ public:
     /// Read from content or a save, written to a save in this order, and copied by `Instantiate`.
     template <class Value, class Class>
     Type& Field(std::string_view name, Value Class::* member) {
-        info.fields.push_back({name, [member](void* record) -> void* { return &(static_cast<T*>(record)->*member); },
-                               &detail::valueOps<Value>});
+        FieldInfo field{name, [member](void* record) -> void* { return &(static_cast<T*>(record)->*member); },
+                        &detail::valueOps<Value>};
+        if constexpr (std::derived_from<Value, EventBase>)
+            field.asEvent = [](void* value) -> EventBase* { return static_cast<Value*>(value); };
+        info.fields.push_back(std::move(field));
         return *this;
     }
 

@@ -30,8 +30,8 @@ void TypeInfo::Inherit(const TypeInfo& newBase, Cast cast) {
 
     std::vector<FieldInfo> inherited;
     for (const FieldInfo& field : newBase.fields) {
-        inherited.push_back(
-            {field.name, [cast, &field](void* record) { return field.locate(cast(record)); }, field.ops});
+        inherited.push_back({field.name, [cast, &field](void* record) { return field.locate(cast(record)); }, field.ops,
+                             field.asEvent});
     }
     fields.insert(fields.begin(), inherited.begin(), inherited.end());
     actions.insert(actions.begin(), newBase.actions.begin(), newBase.actions.end());
@@ -117,6 +117,12 @@ const ActionInfo* TypeInfo::FindAction(std::string_view actionName) const {
     // From the back, so that a derived type's action hides its base's.
     const auto action = std::ranges::find(actions.rbegin(), actions.rend(), actionName, &ActionInfo::name);
     return action == actions.rend() ? nullptr : &*action;
+}
+
+EventBase* TypeInfo::FindEvent(void* record, std::string_view eventName) const {
+    const auto field =
+        std::ranges::find_if(fields, [&](const FieldInfo& one) { return one.name == eventName && one.asEvent; });
+    return field == fields.end() ? nullptr : field->asEvent(field->locate(record));
 }
 
 void TypeInfo::ResetField(const FieldInfo& field, void* record) const {

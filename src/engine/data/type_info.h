@@ -70,6 +70,8 @@ struct FieldInfo {
     std::string_view name;
     std::function<void*(void* record)> locate;
     const ValueOps* ops;
+    /// Set for an event, to reach it whatever its arguments.
+    EventBase* (*asEvent)(void* value) = nullptr;
 };
 
 struct StateInfo {
@@ -103,6 +105,8 @@ public:
     /// What the type's checks have against `record`.
     std::vector<std::string> Problems(const void* record) const;
     const ActionInfo* FindAction(std::string_view actionName) const;
+    /// The event field of that name in `record`, or null.
+    EventBase* FindEvent(void* record, std::string_view eventName) const;
 
     bool IsComponent() const { return isComponent; }
     bool IsAbstract() const { return !create; }

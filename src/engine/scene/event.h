@@ -28,6 +28,10 @@ public:
         std::shared_ptr<const WiredCall> call;
     };
 
+    /// Calls `listener` on every raise, whatever the arguments: for code that knows the event only by its name.
+    void Listen(Owner owner, std::function<void()> listener) {
+        AddListener(owner, [listener = std::move(listener)](const void*) { listener(); });
+    }
     /// Removes every listener that `owner` added.
     void Remove(Owner owner);
     /// Wired listeners stay.
