@@ -47,6 +47,35 @@ TEST_F(Jobs, APlayerAnywhereOnAWheelsRingIsServedWhicheverWayItFaces) {
     }
 }
 
+TEST_F(Jobs, TheArrowStandsOverTheRingAndStandingThereServes) {
+    // Whatever the job, the arrow marks where to stand, and a player who stops under it, facing any way, is served.
+    const struct {
+        const char* car;
+        const char* part;  ///< Whose ring the arrow must stand over.
+        std::initializer_list<std::string> carried;
+    } cases[] = {{"tyres_1", "FrontRight/Spot", {}}, {"oil_1", "Delivery/Spot", {"oil"}}, {"repair", "Hold/Spot", {}}};
+    for (const auto& [car, part, carried] : cases) {
+        SCOPED_TRACE(car);
+        BootBay("lift", fmt::format(R"("cars": ["@cars/{}"])", car), "",
+                R"(, { "name": "Pointer", "components": { "JobPointer": { "pitstop": "../Bay", "arrow": "Arrow" } },
+                       "children": [{ "name": "Arrow" }] })");
+        AwaitOrder();
+        Give(ThePlayer(), carried);
+        Wait(0.1);
+        ASSERT_TRUE(Object("Pointer/Arrow").IsActive());
+        const engine::Vec3 arrow = Object("Pointer").Position();
+        const engine::Vec3 ring = TheCar().Object().Find(part)->Find("Mark")->Position();
+        EXPECT_LT(engine::Distance(arrow * engine::Vec3{1, 0, 1}, ring * engine::Vec3{1, 0, 1}), 0.5f);
+
+        const auto order = Bay().Order();
+        const int stage = order->Stage();
+        PutPlayer(arrow * engine::Vec3{1, 0, 1});
+        ThePlayer().Object().LookAt(ThePlayer().Object().Position() + (arrow - TheCar().Object().Position()));
+        Wait(4);
+        EXPECT_GT(order->Stage(), stage) << "nothing happened where the arrow pointed";
+    }
+}
+
 TEST_F(Jobs, ABrokenOffRemovalKeepsItsProgressForThreeSeconds) {
     BootWithOrder("tyres_2");
     Pawn& worker = MakeWorker();

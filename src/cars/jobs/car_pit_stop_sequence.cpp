@@ -1,5 +1,6 @@
 #include "cars/jobs/car_pit_stop_sequence.h"
 
+#include "cars/jobs/car_sequence_interactable.h"
 #include "cars/pitstop/car_pit_stop.h"
 #include "engine/data/type.h"
 
@@ -45,4 +46,9 @@ void CarPitStopSequence::CheckActivation(std::vector<std::string>& problems) con
     if (carPitStop && std::ranges::none_of(carPitStop->PitStopStages(), startsThisJob)) {
         problems.emplace_back("no stage's onStart activates this job");
     }
+}
+
+std::optional<engine::Vec3> CarPitStopSequence::PlaceOf(const CarSequenceInteractable* part) {
+    if (!part) return std::nullopt;
+    return part->StandPlace();
 }

@@ -42,12 +42,8 @@ protected:
     void ActivateAll(const std::vector<engine::Ref<Part>>& parts) {
         for (const engine::Ref<Part>& part : parts) part->Activate(*this);
     }
-    /// Where that part is, if there is one.
-    template <class Part>
-    static std::optional<engine::Vec3> PlaceOf(const engine::Ref<Part>& part) {
-        if (!part) return std::nullopt;
-        return part->Object().Position();
-    }
+    /// Where a pawn stands to work on that part, if there is one.
+    static std::optional<engine::Vec3> PlaceOf(const CarSequenceInteractable* part);
     template <class Part>
     static engine::Ref<Part> FirstIncomplete(const std::vector<engine::Ref<Part>>& parts) {
         const auto found = std::ranges::find_if(parts, [](const auto& part) { return !part->Completed(); });

@@ -26,6 +26,10 @@ void CarSequenceInteractable::Describe(engine::Type<CarSequenceInteractable>& ty
         .State("pawnInteract", &CarSequenceInteractable::pawnInteract);
 }
 
+engine::Vec3 CarSequenceInteractable::StandPlace() const {
+    return navPoint ? navPoint->Destination() : Object().Position();
+}
+
 void CarSequenceInteractable::Activate(CarPitStopSequence& job) {
     if (std::exchange(active, true)) return;
     sequence = job;

@@ -25,6 +25,8 @@ public:
     engine::Ref<CarPitStopSequence> Sequence() const { return sequence; }
     /// Where a worker stands.
     engine::Ref<NavMesh::NavPoint> NavPoint() const { return navPoint; }
+    /// Where any pawn stands to be served: on the ring drawn on the floor, not at the wheel or on the car.
+    engine::Vec3 StandPlace() const;
 
     void Activate(CarPitStopSequence& job);
     void Complete();

@@ -85,7 +85,7 @@ int GenericResourceInteractSequence::GetResourceLeftAmount(ResourceType type) co
 }
 
 std::optional<engine::Vec3> GenericResourceInteractSequence::NextPlace(engine::Vec3) const {
-    return PlaceOf(GetIncompleteInteractable());
+    return PlaceOf(GetIncompleteInteractable().Get());
 }
 
 void GenericResourceInteractSequence::OnResourceStartConsume(ResourceType type) {

@@ -18,8 +18,7 @@ void JobPointer::OnEnable() {
 
 void JobPointer::OnLateFrame() {
     std::optional<engine::Vec3> place;
-    const engine::Ref<PlayerManager> players = PlayerManager::I();
-    const engine::Ref<Player> player = players ? players->PlayerInstance() : nullptr;
+    const engine::Ref<Player> player = PlayerManager::Current();
     const engine::Ref<CarPitStop> car = pitstop->PitStopCar();
     if (player && car) {
         if (const engine::Ref<CarPitStopSequence> job = car->CurrentCarSequence())

@@ -3,8 +3,9 @@
 
 class Pitstop;
 
-/// Stands where the car in a bay wants the player next (a worn wheel, a spot to hand a part over, the next stretch of
-/// a painting ring) and follows it as it moves. Its arrow shows only while there is such a place.
+/// Stands where the player must stand next for the car in a bay (on the ring by a worn wheel or by the spot where a
+/// part is handed over, on the next stretch of a painting ring) and follows it as it moves. Its arrow shows only while
+/// there is such a place.
 class JobPointer : public engine::Component {
 public:
     static void Describe(engine::Type<JobPointer>& type);

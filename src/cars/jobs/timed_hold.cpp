@@ -141,7 +141,7 @@ void CarTimeSequence::Describe(engine::Type<CarTimeSequence>& type) {
 }
 
 std::optional<engine::Vec3> CarTimeSequence::NextPlace(engine::Vec3) const {
-    return PlaceOf(GetIncompleteInteractable());
+    return PlaceOf(GetIncompleteInteractable().Get());
 }
 
 void CarTimeSequence::OnResourceConsumed(ResourceType type) {

@@ -185,7 +185,7 @@ Ref<ChangableCarTire> CarTireChangeSequence::GetTireWithOldPickup() const {
 
 std::optional<engine::Vec3> CarTireChangeSequence::NextPlace(engine::Vec3) const {
     const Ref<ChangableCarTire> worn = GetTireWithOldPickup();
-    return PlaceOf(worn ? worn : GetIncompletedTire());
+    return PlaceOf((worn ? worn : GetIncompletedTire()).Get());
 }
 
 int CarTireChangeSequence::GetIncompletedTireCount() const {
