@@ -3,7 +3,6 @@
 #include "engine/data/content.h"
 #include "engine/data/type.h"
 #include "engine/widgets/button.h"
-#include "engine/widgets/rect_transform.h"
 #include "engine/widgets/text.h"
 #include "pawns/navigation/pathfind_grid.h"
 #include "pawns/pawn.h"
@@ -106,17 +105,11 @@ TEST_F(Constructions, NoMoneyIsLostWhenTheGameEndsOnTheMarker) {
     }
 }
 
-TEST_F(Constructions, TheNextStageWaitsUntilThePlayerHasSteppedOff) {
+TEST_F(Constructions, APlayerWhoStaysOnPaysOneStageAfterAnother) {
     SetShop(Stages({3, 4}));
     Boot();
     GiveMoney(10);
-    StepOn(3);
-    EXPECT_EQ(Buy().CurrentStage(), 1);
-    EXPECT_EQ(Money(), 7);
-    EXPECT_THAT(Tag("Buy"), StartsWith("0<size=50%>/4"));
-
-    StepOff();
-    StepOn(3);
+    StepOn(4);
     EXPECT_TRUE(Buy().Completed());
     EXPECT_EQ(Money(), 3);
 }
@@ -133,33 +126,53 @@ TEST_F(Constructions, AStageThatEndsAfterThePlayerLeftHoldsNobodyOff) {
     EXPECT_TRUE(Buy().Completed());
 }
 
-TEST_F(Constructions, TheMarkerPaysWhereItIsDrawnAndNowhereElse) {
-    SetShop(R"("price": 1000)");
-    Boot();
-    GiveMoney(1000);
-    Wait(1);
-    const engine::SceneObject& pad = Object("Buy/Marker/Pivot/Pad");
-    const float half = pad.GetComponent<engine::RectTransform>()->SizeDelta().x * pad.WorldScale().x / 2;
-    constexpr float margin = 0.2f;
+TEST_F(Constructions, ThePlayersBodyOnTheSquarePaysToTheEnd) {
+    // The player is a capsule 1 wide from its middle. One whose middle stops just off an edge or a corner sees itself
+    // standing on the pad, whichever way it faces.
+    const float half = 3.6f;  // The pad as drawn: 360 at 0.02.
     const struct {
-        engine::Vec3 offset;
-        engine::Vec3 facing;
+        engine::Vec2 middle;  ///< From the pad's centre.
+        engine::Vec2 facing;
         bool pays;
     } cases[] = {
-        {{0, 0, margin - half}, {0, 0, -1}, true},   // on the near edge, looking away
-        {{half - margin, 0, 0}, {1, 0, 0}, true},    // on the right edge, looking away
-        {{0, 0, -half - margin}, {0, 0, 1}, false},  // just before it, looking at it
-        {{half + margin, 0, 0}, {0, 0, 1}, false},   // going past it
+        {{0, -half - 0.5f}, {0, -1}, true},              // off the near edge, looking away
+        {{half + 0.5f, 0}, {0, 1}, true},                // off the right edge, going past it
+        {{half + 0.55f, -half - 0.55f}, {1, -1}, true},  // off a corner, a shoulder over it
+        {{half - 0.5f, half - 0.5f}, {-1, 0}, true},     // in a corner
+        {{0, -half - 1.2f}, {0, 1}, false},              // just before it, looking at it
+        {{half + 0.8f, -half - 0.8f}, {-1, 1}, false},   // off a corner, clear of it
     };
-    for (const auto& [offset, facing, pays] : cases) {
-        SCOPED_TRACE(fmt::format("{} {}", offset.x, offset.z));
-        StepOff();
-        PutPlayer(Buy().Object().Position() + offset);
-        ThePlayer().Object().SetRotation(engine::LookRotation(facing));
+    for (const auto& [middle, facing, pays] : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", middle.x, middle.y));
+        Kill();
+        WriteFile("Levels/Level_0.json", "{}");
+        SetShop(R"("price": 60)");
+        Boot();
         const int before = Money();
-        Wait(1);
-        EXPECT_EQ(Money() < before, pays);
+        GiveMoney(100);
+        PutPlayer(Buy().Object().Position() + engine::Vec3{middle.x, 0, middle.y});
+        ThePlayer().Object().SetRotation(engine::LookRotation({facing.x, 0, facing.y}));
+        Wait(5);
+        EXPECT_EQ(Buy().Completed(), pays);
+        EXPECT_EQ(Money() - before, pays ? 40 : 100);
     }
+}
+
+TEST_F(Constructions, AShufflingPlayerPaysOnForAsLongAsItIsOnTheSquare) {
+    SetShop(R"("price": 400)");
+    Boot();
+    GiveMoney(500);
+    // Round the pad's rim, each middle just off it, and across it: never once off the square.
+    const float rim = 3.6f + 0.5f;
+    const engine::Vec2 steps[] = {{0, -rim}, {rim, -rim}, {rim, 0}, {1, 1}, {-rim, 2}, {-rim, -rim}, {0, rim}};
+    for (int round = 0; round < 4; ++round) {
+        for (const engine::Vec2& step : steps) {
+            PutPlayer(Buy().Object().Position() + engine::Vec3{step.x, 0, step.y});
+            Wait(0.25);
+        }
+    }
+    EXPECT_TRUE(Buy().Completed());
+    EXPECT_EQ(Money(), 100);
 }
 
 TEST_F(Constructions, AMarkerThatAppearsUnderThePlayerWaitsForAStepOffAndOn) {

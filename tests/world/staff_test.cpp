@@ -62,16 +62,15 @@ TEST_F(Staff, UpgradesAreBoughtInTurnWithAPauseAndOutlastARestart) {
     StepOffAndOn();
     WaitForStage(1);
     EXPECT_EQ(Speed(), 13);
-    StepOffAndOn();
     Wait(3.9);
     EXPECT_EQ(Money(), 130) << "the pause is not over";
+    // A player who stepped on and stays goes on to the next upgrade.
+    WaitForStage(2);
 
-    for (const int stage : {2, 3}) {
-        Wait(0.5);
-        StepOffAndOn();
-        WaitForStage(stage);
-        Wait(4);
-    }
+    Wait(4.5);
+    StepOffAndOn();
+    WaitForStage(3);
+    Wait(4);
     EXPECT_TRUE(Upgrader().Completed());
     EXPECT_FALSE(Object("Hire/Upgrades/Marker").IsActive()) << "the compass would point at it";
     const auto events = AnalyticsEvents("worker_upgrade");

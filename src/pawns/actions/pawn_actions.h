@@ -38,11 +38,12 @@ protected:
     void DriveEach(const Reached& reached) {
         (DriveKind<Kinds>(reached), ...);
     }
-    /// For kinds that exclude each other: drives only the first of them on the first collider that has any.
-    template <class... Kinds>
-    void DriveFirst(std::span<const Reached> all) {
+    /// For kinds that exclude each other: drives only the first of them on the first collider that has any, of those
+    /// that `considers` lets through.
+    template <class... Kinds, class Filter = bool (*)(const Reached&)>
+    void DriveFirst(std::span<const Reached> all, Filter considers = [](const Reached&) { return true; }) {
         for (const Reached& reached : all) {
-            if ((DriveKind<Kinds>(reached) || ...)) return;
+            if (considers(reached) && (DriveKind<Kinds>(reached) || ...)) return;
         }
     }
     /// Leaves, the latest first, whatever has not been driven since the last call.

@@ -4,6 +4,7 @@
 #include "cars/races/race_start.h"
 #include "cars/vehicles/vehicle.h"
 #include "engine/data/type.h"
+#include "pawns/pawn_body.h"
 #include "ui/screens/game_ui.h"
 #include "world/construction/interactable_marker.h"
 #include "world/construction/payment_spot.h"
@@ -18,6 +19,7 @@
 #include "world/timed/time_interactable.h"
 #include "world/trash/resource_trash_bin.h"
 #include "world/travel/next_level_interact.h"
+#include "world/zones/zone_upgrade.h"
 
 namespace {
 
@@ -41,14 +43,16 @@ void PlayerActions::OnPhysicsStep() {
     const engine::Vec3 foot = position + Object().Forward() * interactionRadius;
     const auto column = engine::Volume::Capsule(foot, foot + engine::Up * ReachHeight, interactionRadius);
     const std::span<const Reached> inFront = ahead.Scan(column, interactableLayer);
-    const std::span<const Reached> below = underfoot.Scan(InteractableMarker::Column(position), interactableLayer);
+    const std::span<const Reached> below = underfoot.Scan(PawnBody::At(position), interactableLayer);
     const std::span<const Reached> nearby =
         around.Scan(engine::Volume::Sphere(position, consumableInteractionRadius), interactableLayer);
 
     for (const Reached& reached : nearby) DrivePickup(reached, ResourcePickupType::Consumable);
     for (const Reached& reached : inFront) DriveAhead(reached);
     for (const Reached& reached : below) DriveUnderfoot(reached);
-    DriveFirst<RaceStartInteract, ResourceTrashBin, TimeInteractable, GenericTimeInteractable>(inFront);
+    // A design pad is a timed spot too, but it answers underfoot.
+    DriveFirst<RaceStartInteract, ResourceTrashBin, TimeInteractable, GenericTimeInteractable>(
+        inFront, [](const Reached& reached) { return !reached.Find<ZoneUpgradeInteractable>(); });
     ExitUndriven();
 }
 
@@ -61,6 +65,8 @@ void PlayerActions::DriveAhead(const Reached& reached) {
 }
 
 void PlayerActions::DriveUnderfoot(const Reached& reached) {
+    // Any part of the body on a square is on it, as the player sees itself standing there.
+    if (auto* const pad = reached.Find<ZoneUpgradeInteractable>()) Drive(*pad);
     // What a construction has built hangs below it too, and standing by that must not pay for anything.
     const auto ownsMarker = [&](const auto* owner) {
         return owner && owner->Interactable() && owner->Interactable()->Collider() == reached.collider;

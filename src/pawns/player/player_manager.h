@@ -8,6 +8,8 @@ class PlayerManager : public engine::Component {
 public:
     static void Describe(engine::Type<PlayerManager>& type);
     static engine::Ref<PlayerManager> I() { return instance; }
+    /// The level's player: null before a level has made one, and once it is gone.
+    static engine::Ref<Player> Current() { return instance ? instance->playerInstance : nullptr; }
 
     engine::Ref<Player> PlayerInstance() const { return playerInstance; }
     void CreatePlayer(engine::Vec3 position);

@@ -36,7 +36,8 @@ void AddOnceAndSave(std::vector<T>& list, T value) {
 /// The pool and the player belong to the level, which may be gone by now.
 void ShowGains(const std::vector<std::pair<ResourceType, int>>& gains) {
     const auto pool = Pool::ObjectPool::I();
-    if (!pool || !PlayerManager::I() || !PlayerManager::I()->PlayerInstance()) return;
+    const auto player = PlayerManager::Current();
+    if (!pool || !player) return;
 
     std::vector<ResourceAmount> lines;
     for (const auto& [type, amount] : gains) {
@@ -47,8 +48,7 @@ void ShowGains(const std::vector<std::pair<ResourceType, int>>& gains) {
     const auto popUp = pool->GetPooledObject<PickupPopUI>(Pool::PoolType::MoneyBillboard).Value();
     if (!popUp) return;
     popUp->Object().SetActive(true);
-    popUp->Object().SetPosition(PlayerManager::I()->PlayerInstance()->Object().Position() +
-                                engine::Up * gainPopUpHeight);
+    popUp->Object().SetPosition(player->Object().Position() + engine::Up * gainPopUpHeight);
     popUp->Initialize(lines);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/scene/time.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/draw/frame.h"
+#include "pawns/pawn_body.h"
 #include "pawns/player/player.h"
 #include "pawns/player/player_manager.h"
 #include "ui/labels/world_label.h"
@@ -16,8 +17,7 @@ namespace {
 
 using engine::widgets::PixelRect;
 
-/// World units from the player's feet to the top of the head, and across the shoulders.
-constexpr float PlayerHeight = 5;
+/// World units across the shoulders.
 constexpr float PlayerWidth = 3;
 
 /// Seen through the game's camera, like the HUD. A preview's canvases have cameras of their own.
@@ -118,8 +118,7 @@ engine::Vec2 HudClearance::WayOut(PixelRect rect) {
 }
 
 std::optional<PixelRect> HudClearance::PlayerRect() const {
-    const engine::Ref<PlayerManager> players = PlayerManager::I();
-    const engine::Ref<Player> player = players ? players->PlayerInstance() : nullptr;
+    const engine::Ref<Player> player = PlayerManager::Current();
     const engine::Ref<engine::Camera> camera = engine::Camera::Main();
     if (!player || !camera) return {};
     const engine::Vec3 feet = player->Object().Position();
@@ -127,7 +126,7 @@ std::optional<PixelRect> HudClearance::PlayerRect() const {
     PixelRect rect{engine::Vec2(camera->WorldToScreenPoint(feet - side)),
                    engine::Vec2(camera->WorldToScreenPoint(feet - side))};
     for (const engine::Vec3& corner :
-         {feet + side, feet - side + engine::Up * PlayerHeight, feet + side + engine::Up * PlayerHeight}) {
+         {feet + side, feet - side + engine::Up * PawnBody::Height, feet + side + engine::Up * PawnBody::Height}) {
         const engine::Vec2 pixel = engine::Vec2(camera->WorldToScreenPoint(corner));
         rect.Encapsulate({pixel, pixel});
     }

@@ -116,7 +116,7 @@ void Construction::CheckStage() {
 void Construction::CompleteStage() {
     if (!HasStageLeft()) return CompleteConstruction();
 
-    HoldWhileStoodOn();
+    Rearm();
     RestartRamp();
     OnStageComplete.Raise(currentStage);
     ++currentStage;

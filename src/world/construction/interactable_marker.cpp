@@ -20,16 +20,6 @@ void InteractableMarker::Describe(engine::Type<InteractableMarker>& type) {
         .Action("Disable", &InteractableMarker::Disable);
 }
 
-engine::Volume InteractableMarker::Column(engine::Vec3 feet) {
-    // As tall as a pawn and no wider than a point, so that the square reaches exactly as far as it is drawn.
-    constexpr float PawnHeight = 5;
-    return engine::Volume::Capsule(feet, feet + engine::Up * PawnHeight, 0);
-}
-
-bool InteractableMarker::IsStoodOn(engine::Vec3 feet) const {
-    return collider->WorldVolume().Overlaps(Column(feet));
-}
-
 void InteractableMarker::Show(bool enable) {
     if (std::exchange(visible, true)) return;
     if (enable) Enable();

@@ -1,6 +1,5 @@
 #pragma once
 #include "core/transitions/custom_animator.h"
-#include "engine/physics/volume.h"
 #include "engine/scene/component.h"
 
 /// The mark on the ground where the player stands to pay. The compass points at the active ones.
@@ -10,10 +9,6 @@ public:
 
     /// What the player's query must hit. It is on only while the marker is shown, and covers the square as drawn.
     engine::Ref<engine::Collider> Collider() const { return collider; }
-    /// The column above a pawn's feet: a marker that it meets is one that the pawn stands on.
-    static engine::Volume Column(engine::Vec3 feet);
-    /// Whether a pawn with its feet there stands on the square, shown or not.
-    bool IsStoodOn(engine::Vec3 feet) const;
 
     /// Scales it in; with `enable`, after switching its object on.
     void Show(bool enable);

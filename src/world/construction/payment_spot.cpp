@@ -4,11 +4,10 @@
 
 #include "core/helpers/curves.h"
 #include "engine/data/type.h"
+#include "engine/physics/collider.h"
 #include "pawns/graphics/pawn_graphics.h"
 #include "pawns/graphics/pawn_skin.h"
 #include "pawns/pawn.h"
-#include "pawns/player/player.h"
-#include "pawns/player/player_manager.h"
 #include "state/config/asset_manager.h"
 #include "state/config/game_config.h"
 #include "state/level/level_zone.h"
@@ -77,7 +76,7 @@ void PaymentSpot::SetupCurrentRequirements() {
 void PaymentSpot::UpdateInteractable() {
     if (unlocked && !completed) {
         interactable->Show(true);
-        HoldWhileStoodOn();
+        Rearm();
     } else {
         interactable->Disable();
     }
@@ -85,17 +84,15 @@ void PaymentSpot::UpdateInteractable() {
 
 void PaymentSpot::SetInteractionAvailable(bool available) {
     interactionAvailable = available;
-    if (available) HoldWhileStoodOn();
+    if (available) Rearm();
 }
 
-void PaymentSpot::HoldWhileStoodOn() {
-    // By where the player is, not by contact: while the marker is hidden or the player's actions are off, no contact
-    // is reported, and the first one after that must not count as stepping on.
-    const auto player = PlayerManager::I() ? PlayerManager::I()->PlayerInstance() : nullptr;
-    if (player && interactable->IsStoodOn(player->Object().Position())) heldUntilExit = true;
+void PaymentSpot::Rearm() {
+    stepOn.Arm(*interactable->Collider());
 }
 
 void PaymentSpot::OnInteractionEnter(Pawn& pawn) {
+    stepOn.Enter();
     if (!Initialized() || !InteractionAvailable()) return;
 
     if (HasStageLeft()) {
@@ -115,7 +112,7 @@ void PaymentSpot::OnInteractionStay(Pawn& pawn) {
 }
 
 void PaymentSpot::OnInteractionExit(Pawn&) {
-    heldUntilExit = false;
+    stepOn.Exit(*interactable->Collider());
     interactDelayTimer = 0;
     interactable->Deactivate();
     onInteractExit.Raise();

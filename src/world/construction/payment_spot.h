@@ -7,6 +7,7 @@
 #include "state/level/zone_type.h"
 #include "state/save/level_save.h"
 #include "world/resources/required_resource.h"
+#include "world/step_on_rule.h"
 
 class InteractableMarker;
 
@@ -29,7 +30,7 @@ public:
     /// Past the last stage these are still the last stage's.
     const RequiredResources& CurrentResources() const { return *currentResources; }
 
-    bool InteractionAvailable() const { return interactionAvailable && !heldUntilExit; }
+    bool InteractionAvailable() const { return interactionAvailable && !stepOn.Holds(); }
     void SetInteractionAvailable(bool available);
 
     void OnInteractionEnter(Pawn& pawn) override;
@@ -61,10 +62,9 @@ protected:
     void Restore(const LevelSave::ConstructionSaveData& record);
     /// Shows the marker while there is something to pay, and else switches it off.
     void UpdateInteractable();
-    /// Call whenever the spot starts taking money again: a player who is standing on the marker at that moment, or
-    /// who was put there while it was hidden, must step off and on before paying, so that nobody buys by standing
-    /// still.
-    void HoldWhileStoodOn();
+    /// Call whenever the spot starts taking money again: shown, open again or on to its next stage. A player who
+    /// stepped on and stayed goes on paying; one that it came to under must step off and on.
+    void Rearm();
     void RestartRamp() { interactionDuration = 0; }
 
     int stageInitial = 0;  ///< The stages below it count as paid.
@@ -91,7 +91,7 @@ private:
 
     ZoneType zone = ZoneType::None;
     bool interactionAvailable = true;
-    bool heldUntilExit = false;
+    StepOnRule stepOn;
     float interactDelayTimer = 0;
     float interactionDuration = 0;         ///< The ramp: seconds of unbroken paying.
     double interactionResetTime = 0;       ///< The game time after which the ramp starts again.

@@ -65,8 +65,7 @@ void SeeThrough::Describe(engine::Type<SeeThrough>& type) {
 }
 
 bool SeeThrough::HidesPlayer() const {
-    const engine::Ref<PlayerManager> players = PlayerManager::I();
-    const engine::Ref<Player> player = players ? players->PlayerInstance() : nullptr;
+    const engine::Ref<Player> player = PlayerManager::Current();
     const engine::Ref<engine::Camera> camera = engine::Camera::Main();
     if (!player || !camera || !player->Object().IsActive()) return false;
 

@@ -2,8 +2,6 @@
 
 #include "engine/data/type.h"
 #include "engine/physics/collider.h"
-#include "pawns/player/player.h"
-#include "pawns/player/player_manager.h"
 #include "state/config/environment_data.h"
 #include "state/events.h"
 #include "state/level/level_data.h"
@@ -17,9 +15,6 @@ namespace {
 const LevelEnvironmentData& Environment() {
     return *Levels::LevelManager::I()->CurrentLevelData()->environment;
 }
-
-/// From the feet to the top of the head.
-constexpr float PawnHeight = 5;
 
 LevelSave::ZoneUpgradeSaveData LastChoice(ZoneType zone) {
     return GameDataManager::I()->LevelSaveData().GetZoneUpgradeSaveData(zone, LevelSave::highestLevel).value();
@@ -82,25 +77,25 @@ void ZoneUpgrade::OpenUI() {
 }
 
 void ZoneUpgradeInteractable::Describe(engine::Type<ZoneUpgradeInteractable>& type) {
-    type.Base<GenericTimeInteractable>().State("heldUntilExit", &ZoneUpgradeInteractable::heldUntilExit);
+    type.Base<GenericTimeInteractable>().State("held",
+                                               [](const ZoneUpgradeInteractable& pad) { return pad.stepOn.Holds(); });
 }
 
 void ZoneUpgradeInteractable::OnEnable() {
-    // By where the player is, not by contact: no contact is reported while a pop-up is open, and the first one after
-    // it closes must not count as stepping on.
-    const engine::Ref<PlayerManager> players = PlayerManager::I();
-    const engine::Ref<Player> player = players ? players->PlayerInstance() : nullptr;
-    const engine::Ref<engine::Collider> pad = GetComponent<engine::Collider>();
-    if (!player || !pad) return;
-    const engine::Vec3 feet = player->Object().Position();
-    heldUntilExit = pad->WorldVolume().Overlaps(engine::Volume::Capsule(feet, feet + engine::Up * PawnHeight, 0));
+    // No contact is reported while a pop-up is open, so a pad that it brings up under the player is found by place.
+    if (const engine::Ref<engine::Collider> pad = GetComponent<engine::Collider>()) stepOn.Arm(*pad);
+}
+
+void ZoneUpgradeInteractable::OnInteractionEnter(Pawn& pawn) {
+    stepOn.Enter();
+    GenericTimeInteractable::OnInteractionEnter(pawn);
 }
 
 void ZoneUpgradeInteractable::OnInteractionStay(Pawn& pawn) {
-    if (!heldUntilExit) GenericTimeInteractable::OnInteractionStay(pawn);
+    if (!stepOn.Holds()) GenericTimeInteractable::OnInteractionStay(pawn);
 }
 
 void ZoneUpgradeInteractable::OnInteractionExit(Pawn& pawn) {
-    heldUntilExit = false;
+    if (const engine::Ref<engine::Collider> pad = GetComponent<engine::Collider>()) stepOn.Exit(*pad);
     GenericTimeInteractable::OnInteractionExit(pawn);
 }

@@ -2,6 +2,7 @@
 #include <span>
 
 #include "state/level/zone_type.h"
+#include "world/step_on_rule.h"
 #include "world/timed/generic_time_interactable.h"
 #include "world/zones/zone_surfaces.h"
 
@@ -34,17 +35,19 @@ private:
     ZoneType zoneType = ZoneType::None;
 };
 
-/// Where the player stands to call up a `ZoneUpgrade`. One that appears under the player, as the next level's does
-/// where the last choice was made, waits for the player to step off and on.
+/// Where the player stands to call up a `ZoneUpgrade`. It answers the player's body on its square, as a pay spot does,
+/// and one that appears under the player, as the next level's does where the last choice was made, waits for the
+/// player to step off and on.
 class ZoneUpgradeInteractable final : public GenericTimeInteractable {
 public:
     static void Describe(engine::Type<ZoneUpgradeInteractable>& type);
 
+    void OnInteractionEnter(Pawn& pawn) override;
     void OnInteractionStay(Pawn& pawn) override;
     void OnInteractionExit(Pawn& pawn) override;
 
 private:
     void OnEnable() override;
 
-    bool heldUntilExit = false;
+    StepOnRule stepOn;
 };

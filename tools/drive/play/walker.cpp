@@ -50,13 +50,12 @@ std::optional<Vec2> FreeSpot() {
 }  // namespace
 
 bool Walker::HasControl() {
-    return PlayerManager::I() && PlayerManager::I()->PlayerInstance() &&
-           GameUI::I()->IsCurrent(GameScreenType::Gameplay) && ControlsManager::I()->IsEnabled() &&
-           engine::Time::Scale() > 0;
+    return PlayerManager::Current() && GameUI::I()->IsCurrent(GameScreenType::Gameplay) &&
+           ControlsManager::I()->IsEnabled() && engine::Time::Scale() > 0;
 }
 
 Vec3 Walker::PlayerPosition() {
-    return PlayerManager::I()->PlayerInstance()->Object().Position();
+    return PlayerManager::Current()->Object().Position();
 }
 
 bool Walker::WalkTo(Vec3 target, double seconds, const std::function<bool()>& enough) {
@@ -77,8 +76,7 @@ bool Walker::WalkTo(Vec3 target, double seconds, const std::function<bool()>& en
 
     bool done = Steer(stop, deadline, enough);
     if (done && overshoots && !isEnough()) {
-        const Vec3 past =
-            PlayerPosition() + engine::Flat(PlayerManager::I()->PlayerInstance()->Object().Forward()) * overshoot;
+        const Vec3 past = PlayerPosition() + engine::Flat(PlayerManager::Current()->Object().Forward()) * overshoot;
         Steer(past, std::min(deadline, driver.Elapsed() + OvershootTime), enough);
         done = isEnough() || Steer(stop, deadline, enough);
     }
