@@ -72,7 +72,7 @@ void TypeInfo::Read(const Json& json, void* record, Reader& reader) const {
             if (value.origin.file) throw;
             DataError named(fmt::format("{}: {}", key, error.what()));
             if (!reader.resets || !create) throw named;
-            reader.resets->push_back(named.what());
+            reader.resets->push_back(fmt::format("{} keeps its default ({})", key, error.what()));
             ResetField(*field, record);
         }
     }
@@ -123,6 +123,14 @@ EventBase* TypeInfo::FindEvent(void* record, std::string_view eventName) const {
     const auto field =
         std::ranges::find_if(fields, [&](const FieldInfo& one) { return one.name == eventName && one.asEvent; });
     return field == fields.end() ? nullptr : field->asEvent(field->locate(record));
+}
+
+std::string_view TypeInfo::FieldNameAt(const void* record, const void* member) const {
+    void* writable = const_cast<void*>(record);
+    const auto field =
+        std::ranges::find_if(fields, [&](const FieldInfo& each) { return each.locate(writable) == member; });
+    if (field == fields.end()) throw std::logic_error(fmt::format("{} lists no field at that place", name));
+    return field->name;
 }
 
 void TypeInfo::ResetField(const FieldInfo& field, void* record) const {

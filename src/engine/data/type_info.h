@@ -39,8 +39,8 @@ protected:
 /// throws.
 struct Reader {
     Linker* linker = nullptr;
-    /// For a save that cannot be read whole: a field that does not fit keeps its default, and what was wrong with it
-    /// is noted here, in place of failing the read.
+    /// For a save that cannot be read whole: a field that does not fit keeps its default, and a list may leave out
+    /// an element that cannot be read, in place of failing the read. Each is noted here, in words.
     std::vector<std::string>* resets = nullptr;
 
     bool IsStrict() const { return linker != nullptr; }
@@ -107,6 +107,8 @@ public:
     const ActionInfo* FindAction(std::string_view actionName) const;
     /// The event field of that name in `record`, or null.
     EventBase* FindEvent(void* record, std::string_view eventName) const;
+    /// The name of the field that lies at `member` of `record`. Throws when none does.
+    std::string_view FieldNameAt(const void* record, const void* member) const;
 
     bool IsComponent() const { return isComponent; }
     bool IsAbstract() const { return !create; }

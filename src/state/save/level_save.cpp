@@ -2,32 +2,60 @@
 
 #include <algorithm>
 
+#include <fmt/core.h>
+
 #include "engine/data/type.h"
 #include "state/save/game_data_manager.h"
 #include "state/save/start_tutorial.h"
 #include "world/resources/required_resource.h"
 
-/// A plain list in the file. Of two records with one key, the first counts.
+/// A plain list in the file. Of two records with one key, the first counts. When a damaged file is salvaged, a
+/// record whose key does not fit, or an element that is no record, is left out on its own: given the default key,
+/// it would pass for the record of that key and push the real one out.
 template <class Record, auto Key>
 struct engine::Codec<KeyedList<Record, Key>> {
     using List = KeyedList<Record, Key>;
 
     static void Read(const Json& json, List& list, Reader& reader) {
-        std::vector<Record> records;
-        ReadValue(json, records, reader);
-        Fill(list, records);
+        list.Clear();
+        for (const Json& item : json.Items()) {
+            try {
+                list.Add(ReadRecord(item, reader));
+            } catch (const DataError& error) {
+                if (!reader.resets) throw;
+                reader.resets->push_back(fmt::format("a record is left out ({})", error.what()));
+            }
+        }
     }
     static Json Write(const List& list) {
         Json::Array items;
         for (const Record& record : list) items.push_back(ToJson(record));
         return items;
     }
-    static void Copy(const List& from, List& to, const Remap&) { Fill(to, from); }
+    static void Copy(const List& from, List& to, const Remap&) {
+        to.Clear();
+        for (const Record& record : from) to.Add(record);
+    }
 
 private:
-    static void Fill(List& list, const auto& records) {
-        list.Clear();
-        for (const Record& record : records) list.Add(record);
+    static std::string_view KeyName() {
+        static const Record probe;
+        static const std::string_view name = TypeOf<Record>().FieldNameAt(&probe, &(probe.*Key));
+        return name;
+    }
+
+    static Record ReadRecord(const Json& item, Reader& reader) {
+        if (!item.IsObject()) item.Fail("expected a record");
+        Record record;
+        try {
+            // Whole even in a salvage. An absent key keeps its default, as any field does.
+            Reader whole;
+            ReadValue(item[KeyName()], record.*Key, whole);
+        } catch (const DataError& error) {
+            throw DataError(fmt::format("{}: {}", KeyName(), error.what()));
+        }
+        Codec<Record>::Read(item, record, reader);
+        return record;
     }
 };
 

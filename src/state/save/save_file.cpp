@@ -118,7 +118,7 @@ bool SaveFile::Salvage(const Attempt& damaged, const Parser& parse) const {
     } catch (const std::exception&) {
         return false;  // Not a record at all, which has been reported already.
     }
-    for (const std::string& reset : resets) engine::Log::Warning("{} keeps the default of {}", path.string(), reset);
+    for (const std::string& reset : resets) engine::Log::Warning("{}: {}", path.string(), reset);
     Write(salvaged, true);
     return true;
 }

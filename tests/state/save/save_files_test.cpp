@@ -169,6 +169,41 @@ TEST_F(SaveFiles, OneBadFieldCostsOnlyItselfWhenTheBackupCannotServe) {
     }
 }
 
+TEST_F(SaveFiles, ADamagedKeyedListKeepsEachSoundRecordAsItWas) {
+    // Each damaged level beside the sound level that holds what can be kept of it. The damage comes first in each
+    // list, where a record that took another's key would push the real one out.
+    const struct {
+        std::string damaged, sound;
+    } levels[] = {
+        {R"({"c":[{"i":"7","s":3,"c":true},{"i":0,"s":1,"u":true,"r":[{"t":3,"a":20}]},{"i":2,"s":2}]})",
+         R"({"c":[{"i":0,"s":1,"u":true,"r":[{"t":3,"a":20}]},{"i":2,"s":2}]})"},
+        {R"({"c":[5,{"i":0,"s":1,"u":true},[],{"i":2,"s":2,"c":true}],"i":["x",{"i":4,"u":true}]})",
+         R"({"c":[{"i":0,"s":1,"u":true},{"i":2,"s":2,"c":true}],"i":[{"i":4,"u":true}]})"},
+        {R"({"c":[{"i":0,"s":"three","u":true,"r":[{"t":3,"a":20}]},{"i":2,"s":2}],"p":[{"i":1,"cI":true}]})",
+         R"({"c":[{"i":0,"u":true,"r":[{"t":3,"a":20}]},{"i":2,"s":2}],"p":[{"i":1}]})"},
+        {R"({"m":[{"i":7,"cA":5},{"i":"","cA":1,"tA":2,"u":true},{"i":"sold","cA":3}],)"
+         R"("p":[{"i":1.5,"cI":9},{"i":0,"cI":2}]})",
+         R"({"m":[{"i":"","cA":1,"tA":2,"u":true},{"i":"sold","cA":3}],"p":[{"i":0,"cI":2}]})"},
+        {R"({"s":[{"i":4294967296,"sR":[{"t":3,"a":9}]},{"i":0,"sR":[{"t":3,"a":2,"rV":4}]}],)"
+         R"("ck":[{"i":null},{"i":8,"n":3}],"w":[{"i":[0],"s":4},{"i":0,"s":1}]})",
+         R"({"s":[{"i":0,"sR":[{"t":3,"a":2,"rV":4}]}],"ck":[{"i":0},{"i":8,"n":3}],"w":[{"i":0,"s":1}]})"},
+    };
+    for (const auto& [damaged, sound] : levels) {
+        SCOPED_TRACE(damaged);
+        EmptyTheFolder();
+        WriteFile("Levels/Level_0.json", sound);
+        Boot();
+        const std::string kept = engine::ToJson(LevelRecord()).Dump();
+
+        EmptyTheFolder();
+        WriteFile("Levels/Level_0.json", damaged);
+        Boot();
+        EXPECT_EQ(engine::ToJson(LevelRecord()).Dump(), kept);
+        EXPECT_EQ(log.Take("[LoadLevel (FromJson): "), 1);
+        EXPECT_EQ(ReadFile("Levels/Level_0.json"), kept) << "what was kept is written back at once";
+    }
+}
+
 TEST_F(SaveFiles, ABackupCountsEvenWhenTheDiskIsTooFullToCopyItBack) {
     WriteFile("gamedata.bckp", R"({"player":{"inventoryResources":[{"t":3,"a":120}]}})");
     Launch();
