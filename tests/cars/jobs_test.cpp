@@ -2,6 +2,7 @@
 #include "cars/jobs/painting.h"
 #include "cars/jobs/timed_hold.h"
 #include "cars/jobs/tire_change.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/widgets/image.h"
@@ -27,6 +28,17 @@ protected:
             seconds);
     }
     static int Carried(const Pawn& pawn, ResourceType type) { return pawn.Inventory()->GetResourceAmountByType(type); }
+
+    /// A job's arrow, raised over the floor as the tutorial's are.
+    static constexpr const char* ArrowOverTheBay =
+        R"(, { "name": "Pointer", "components": { "JobPointer": { "pitstop": "../Bay", "arrow": "Arrow" } },
+               "children": [{ "name": "Arrow", "position": [0, 3, 0] }] })";
+    /// The floor that the arrow's tip is drawn over: along the camera's line of sight through it.
+    engine::Vec3 UnderTheArrow() {
+        const engine::Vec3 tip = Object("Pointer/Arrow").Position();
+        const engine::Vec3 sight = engine::Camera::Main()->Object().Forward();
+        return tip + sight * (tip.y / -sight.y);
+    }
 };
 
 TEST_F(Jobs, APlayerAnywhereOnAWheelsRingIsServedWhicheverWayItFaces) {
@@ -47,33 +59,44 @@ TEST_F(Jobs, APlayerAnywhereOnAWheelsRingIsServedWhicheverWayItFaces) {
     }
 }
 
-TEST_F(Jobs, TheArrowStandsOverTheRingAndStandingThereServes) {
-    // Whatever the job, the arrow marks where to stand, and a player who stops under it, facing any way, is served.
+TEST_F(Jobs, TheArrowIsSeenOverTheRingAndStandingThereServes) {
+    // Whatever the job, the arrow's tip is drawn over the ring, and a player who stops on the floor under the tip as
+    // the camera shows it, facing any way, is served.
     const struct {
         const char* car;
-        const char* part;  ///< Whose ring the arrow must stand over.
+        const char* part;  ///< Whose ring the arrow must be seen over.
         std::initializer_list<std::string> carried;
     } cases[] = {{"tyres_1", "FrontRight/Spot", {}}, {"oil_1", "Delivery/Spot", {"oil"}}, {"repair", "Hold/Spot", {}}};
     for (const auto& [car, part, carried] : cases) {
         SCOPED_TRACE(car);
-        BootBay("lift", fmt::format(R"("cars": ["@cars/{}"])", car), "",
-                R"(, { "name": "Pointer", "components": { "JobPointer": { "pitstop": "../Bay", "arrow": "Arrow" } },
-                       "children": [{ "name": "Arrow" }] })");
+        BootBay("lift", fmt::format(R"("cars": ["@cars/{}"])", car), "", ArrowOverTheBay);
         AwaitOrder();
         Give(ThePlayer(), carried);
         Wait(0.1);
         ASSERT_TRUE(Object("Pointer/Arrow").IsActive());
-        const engine::Vec3 arrow = Object("Pointer").Position();
-        const engine::Vec3 ring = TheCar().Object().Find(part)->Find("Mark")->Position();
-        EXPECT_LT(engine::Distance(arrow * engine::Vec3{1, 0, 1}, ring * engine::Vec3{1, 0, 1}), 0.5f);
+        const engine::Vec3 ring = TheCar().Object().Find(part)->Find("Mark")->Position() * engine::Vec3{1, 0, 1};
+        EXPECT_LT(engine::Distance(UnderTheArrow(), ring), 0.5f);
 
         const auto order = Bay().Order();
         const int stage = order->Stage();
-        PutPlayer(arrow * engine::Vec3{1, 0, 1});
-        ThePlayer().Object().LookAt(ThePlayer().Object().Position() + (arrow - TheCar().Object().Position()));
+        PutPlayer(UnderTheArrow());
+        ThePlayer().Object().LookAt(ThePlayer().Object().Position() + (ring - TheCar().Object().Position()));
         Wait(4);
         EXPECT_GT(order->Stage(), stage) << "nothing happened where the arrow pointed";
     }
+}
+
+TEST_F(Jobs, APainterWhoGoesWhereTheArrowPointsPaintsTheWholeCar) {
+    BootBay("lift", R"("cars": ["@cars/paint_blue"])", "", ArrowOverTheBay);
+    AwaitOrder();
+    Give(ThePlayer(), {"spray"});
+    const auto order = Bay().Order();
+    // One stretch at a time, as a player would: to the floor under the arrow, and then wherever it goes next.
+    for (int stop = 0; stop < 40 && Object("Pointer/Arrow").IsActive(); ++stop) {
+        PutPlayer(UnderTheArrow());
+        Wait(0.3);
+    }
+    EXPECT_TRUE(order->Completed() || order->Stage() > 0) << "the order stayed at 0/1";
 }
 
 TEST_F(Jobs, ABrokenOffRemovalKeepsItsProgressForThreeSeconds) {

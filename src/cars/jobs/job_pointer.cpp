@@ -4,6 +4,7 @@
 #include "cars/pitstop/car_pit_stop.h"
 #include "cars/pitstop/pitstop.h"
 #include "engine/data/type.h"
+#include "engine/render/camera.h"
 #include "pawns/player/player.h"
 #include "pawns/player/player_manager.h"
 
@@ -24,6 +25,17 @@ void JobPointer::OnLateFrame() {
         if (const engine::Ref<CarPitStopSequence> job = car->CurrentCarSequence())
             place = job->NextPlace(player->Object().Position());
     }
-    if (place) Object().SetPosition(*place);
+    if (place) Object().SetPosition(*place + SightOffset());
     if (arrow->IsActiveSelf() != place.has_value()) arrow->SetActive(place.has_value());
+}
+
+engine::Vec3 JobPointer::SightOffset() const {
+    // The arrow hovers over the place, and a player goes to the floor just under its tip as drawn. That is where the
+    // line of sight through the tip meets the floor, so the arrow hangs back along that line by as much as it is
+    // raised.
+    const engine::Ref<engine::Camera> camera = engine::Camera::Main();
+    if (!camera) return {};
+    const engine::Vec3 towardCamera = -camera->Object().Forward();
+    if (towardCamera.y <= 0) return {};
+    return engine::Flat(towardCamera) * (arrow->LocalPosition().y / towardCamera.y);
 }
