@@ -10,6 +10,9 @@ namespace engine {
 namespace {
 
 constexpr int window = static_cast<int>(Limiter::lookAhead * audioSampleRate);  ///< Frames.
+/// Frames over which the lowest wanted gain counts: the look-ahead, the frame beyond it, so that a sample's gain also
+/// covers the wave on its two sides, and the hold.
+constexpr int lowsSpan = window + 1 + static_cast<int>(Limiter::hold * audioSampleRate);
 
 /// Decibels kept under the ceiling for the swing that the moving gain itself adds between samples.
 constexpr float safety = 0.2f;
@@ -19,7 +22,7 @@ const float releaseStep = 1 - std::exp(-1 / (Limiter::release * audioSampleRate)
 }  // namespace
 
 Limiter::Limiter(float ceiling)
-    : delayed(static_cast<size_t>(Latency()) * audioChannels), lows(window + 1), recent(window, 1), recentSum(window) {
+    : delayed(static_cast<size_t>(Latency()) * audioChannels), lows(lowsSpan), recent(window, 1), recentSum(window) {
     SetCeiling(ceiling);
 }
 
@@ -52,14 +55,14 @@ float Limiter::GainFor(float peak) const {
 }
 
 float Limiter::Smooth(float wanted) {
-    // The minimum over one frame more than the window, so that a sample's gain also covers the wave on its two sides.
     const auto at = [this](size_t index) -> std::pair<long, float>& { return lows[(lowsFirst + index) % lows.size()]; };
-    while (lowsCount > 0 && at(lowsCount - 1).second >= wanted) --lowsCount;
-    at(lowsCount++) = {taken, wanted};
-    if (at(0).first <= taken - (window + 1)) {
+    // The one that has left the span goes before the new one comes, which may need its slot.
+    if (lowsCount > 0 && at(0).first <= taken - lowsSpan) {
         lowsFirst = (lowsFirst + 1) % lows.size();
         --lowsCount;
     }
+    while (lowsCount > 0 && at(lowsCount - 1).second >= wanted) --lowsCount;
+    at(lowsCount++) = {taken, wanted};
     const float lowest = at(0).second;
 
     // Letting up only by a share of the way keeps the gain below every minimum that it follows.

@@ -9,12 +9,16 @@
 namespace engine {
 
 /// Keeps interleaved stereo under a ceiling, the wave between the samples included, by turning it down just ahead of
-/// each peak and back up over a moment after it. Below the ceiling it changes nothing but the timing.
+/// each peak, holding it there and bringing it back up over a moment. Below the ceiling it changes nothing but the
+/// timing.
 class Limiter {
 public:
     /// Seconds that it hears ahead, which is how long it takes to turn down. Shorter ones crackle on a kick.
     static constexpr float lookAhead = 0.005f;
-    /// Seconds in which the gain comes two thirds of the way back up. Shorter ones make the music pump.
+    /// Seconds for which the gain stays as low as the last peak needed: one period of a 40 Hz bass. A held low note
+    /// then keeps the gain steady from one peak to the next, where letting up between them would ripple it.
+    static constexpr float hold = 0.025f;
+    /// Seconds in which the gain comes two thirds of the way back up after the hold. Shorter ones make the music pump.
     static constexpr float release = 0.12f;
 
     /// Decibels of full scale.
@@ -30,8 +34,8 @@ public:
 private:
     /// The gain that keeps a peak of this magnitude under the ceiling.
     float GainFor(float peak) const;
-    /// The lowest gain wanted over the look-ahead, let up slowly and averaged over it, so that it glides down in
-    /// time for each peak.
+    /// The lowest gain wanted over the look-ahead and the hold, let up slowly and averaged over the look-ahead, so
+    /// that it glides down in time for each peak.
     float Smooth(float wanted);
 
     float ceilingGain = 1;
@@ -39,7 +43,7 @@ private:
 
     // Rings, each indexed by the frames taken so far.
     std::vector<float> delayed;                ///< Interleaved stereo, waiting for its gain.
-    std::vector<std::pair<long, float>> lows;  ///< Rising from the front: the minima of the wanted gain to come.
+    std::vector<std::pair<long, float>> lows;  ///< Rising from the front: the minima of the wanted gain in reach.
     size_t lowsFirst = 0, lowsCount = 0;
     std::vector<float> recent;  ///< The released gains over the look-ahead.
     double recentSum = 0;

@@ -9,6 +9,7 @@
 
 #include "engine/audio/limiter.h"
 #include "engine/audio/score.h"
+#include "support/audio_references.h"
 
 namespace engine {
 namespace {
@@ -70,6 +71,8 @@ class Limiting : public testing::Test {
 protected:
     static constexpr float ceiling = -1;
 
+    static double OverTheCeiling(double decibels) { return std::pow(10, (ceiling + decibels) / 20); }
+
     /// In blocks of awkward sizes, as a sound card asks for them.
     static std::vector<float> Limit(std::vector<float> stereo, float gain = 1) {
         Limiter limiter(ceiling);
@@ -107,6 +110,24 @@ TEST_F(Limiting, ABurstStaysUnderTheCeilingAndTheMusicComesBackAfterIt) {
 
     // The master gain is taken before the limit, so turning up cannot push a peak through.
     EXPECT_LE(*TruePeak(Limit(Sine(5000, 0.9, 1, 0.3), 4)), ceiling);
+}
+
+TEST_F(Limiting, ALoudLowNoteComesOutAsAPureToneAtTheCeiling) {
+    // The gain has to stay put from one peak of the wave to the next: letting up between them ripples the note into
+    // its harmonics, which a bass line makes buzz.
+    for (const double hertz : {20.0, 30.0, 40.0, 60.0, 100.0, 1000.0}) {
+        SCOPED_TRACE(hertz);
+        const auto output = Limit(Sine(hertz, OverTheCeiling(12), 3.1));
+        const auto steady = Heard(output, 1, 3);  // A whole number of periods of each.
+        EXPECT_LT(HarmonicDistortion(steady, hertz), -60);
+        EXPECT_LE(ToneLevel(steady, hertz), ceiling);
+        EXPECT_GT(ToneLevel(steady, hertz), ceiling - 1) << "turned down no further than it needs";
+        EXPECT_LE(ReferencePeak(output, 64), ceiling);
+    }
+
+    // Slower than the hold, each falling half wave asks for a rising gain for longer than the span that the limiter
+    // keeps the lowest over, and the ceiling still holds.
+    EXPECT_LE(ReferencePeak(Limit(Sine(5, OverTheCeiling(12), 1)), 64), ceiling);
 }
 
 }  // namespace
