@@ -2,8 +2,11 @@
 #include <fstream>
 #include <iterator>
 
+#include <fmt/core.h>
+
 #include "core/sound/sound_system.h"
 #include "pawns/pawn.h"
+#include "support/audio_references.h"
 #include "support/world_test.h"
 
 namespace {
@@ -46,6 +49,18 @@ TEST_F(Mix, GarageOneInPlayIsAsLoudAsPhonesPlayAndKeepsOffFullScale) {
     EXPECT_NEAR(mix["lufs"].AsNumber(), -16, 1);
     EXPECT_LE(mix["truePeak"].AsNumber(), -1);
     EXPECT_GE(Recorded().size(), 60u * 44100 * 2);
+}
+
+TEST_F(Mix, EachGarageInPlayStaysUnderTheCeilingOfAFinerMeter) {
+    for (const int garage : {0, 1, 2}) {
+        SCOPED_TRACE(garage);
+        WriteFile("gamedata.json", fmt::format(R"({{"player":{{"currentLevelIndex":{}}}}})", garage));
+        Boot();
+        const Json mix = Do("record 60 " + Wave() + " play");
+        const double reference = ReferencePeak(Recorded(), 64);
+        EXPECT_LE(reference, -1);
+        EXPECT_NEAR(mix["truePeak"].AsNumber(), reference, 0.1) << "the driver's meter reads as the finer one does";
+    }
 }
 
 TEST_F(Mix, FiftySoundsInOneFrameStayUnderFullScale) {

@@ -7,56 +7,82 @@
 namespace engine {
 namespace {
 
-constexpr int phases = 4;
+/// The Kaiser window's shape: its ripples stay well below what a level meter shows.
+constexpr double windowShape = 9;
 
-/// A sinc narrowed by a Kaiser window, whose ripples are well below what a level meter shows.
-double Kernel(double offset, double halfWidth) {
-    constexpr double beta = 6;
-    const auto bessel = [](double x) {
-        double sum = 1, term = 1;
-        for (int k = 1; k < 30; ++k) {
-            term *= (x / (2 * k)) * (x / (2 * k));
-            sum += term;
-        }
-        return sum;
-    };
-    const double reach = offset / halfWidth;
-    if (std::abs(reach) >= 1) return 0;
-    const double sinc = offset == 0 ? 1 : std::sin(std::numbers::pi * offset) / (std::numbers::pi * offset);
-    return sinc * bessel(beta * std::sqrt(1 - reach * reach)) / bessel(beta);
+double Bessel(double x) {
+    double sum = 1, term = 1;
+    for (int k = 1; k < 40; ++k) {
+        term *= (x / (2 * k)) * (x / (2 * k));
+        sum += term;
+    }
+    return sum;
 }
 
-template <int taps>
-struct Coefficients {
-    /// For the points a quarter, a half and three quarters of the way between the two middle samples of the history.
-    std::array<std::array<float, taps>, phases - 1> between{};
+/// A sinc narrowed by a Kaiser window to `reach` samples on each side.
+double Kernel(double offset, int reach) {
+    const double share = offset / reach;
+    if (std::abs(share) >= 1) return 0;
+    const double sinc = offset == 0 ? 1 : std::sin(std::numbers::pi * offset) / (std::numbers::pi * offset);
+    return sinc * Bessel(windowShape * std::sqrt(1 - share * share)) / Bessel(windowShape);
+}
 
-    Coefficients() {
-        const int middle = taps / 2;  // The later of the two samples.
-        for (int phase = 1; phase < phases; ++phase) {
-            const double at = middle - 1 + static_cast<double>(phase) / phases;
-            double sum = 0;
-            for (int i = 0; i < taps; ++i) sum += Kernel(at - i, taps / 2.0);
+/// By sample and then by point, so that all the points grow together, side by side. The first point is the later of
+/// the two samples that the points lie between.
+template <int Reach, int Points>
+struct Weights {
+    static constexpr int taps = 2 * Reach;
+
+    std::array<std::array<float, Points>, taps> bySample{};
+    float mostSwing = 0;
+
+    Weights() {
+        for (int point = 0; point < Points; ++point) {
+            const double at = point == 0 ? Reach : Reach - 1 + static_cast<double>(point) / Points;
+            double sum = 0, swing = 0;
+            for (int i = 0; i < taps; ++i) sum += Kernel(at - i, Reach);
             // Each point keeps the level of a steady signal.
-            for (int i = 0; i < taps; ++i) between[phase - 1][i] = static_cast<float>(Kernel(at - i, taps / 2.0) / sum);
+            for (int i = 0; i < taps; ++i) {
+                bySample[i][point] = static_cast<float>(Kernel(at - i, Reach) / sum);
+                swing += std::abs(bySample[i][point]);
+            }
+            mostSwing = std::max(mostSwing, static_cast<float>(swing));
         }
+    }
+
+    static const Weights& Get() {
+        static const Weights weights;
+        return weights;
     }
 };
 
 }  // namespace
 
-float InterSamplePeaks::Push(float sample) {
-    static const Coefficients<taps> coefficients;
-    std::shift_left(history.begin(), history.end(), 1);
-    history.back() = sample;
+template <int Reach, int Points>
+void InterSamplePeaks<Reach, Points>::Take(float sample) {
+    history[next] = history[next + taps] = sample;
+    next = (next + 1) % taps;
+}
 
-    float highest = std::abs(history[taps / 2]);
-    for (const auto& weights : coefficients.between) {
-        float point = 0;
-        for (int i = 0; i < taps; ++i) point += weights[i] * history[i];
-        highest = std::max(highest, std::abs(point));
+template <int Reach, int Points>
+float InterSamplePeaks<Reach, Points>::Highest() const {
+    const auto& weights = Weights<Reach, Points>::Get();
+    const float* latest = &history[next];  // The oldest first.
+    std::array<float, Points> wave{};
+    for (int i = 0; i < taps; ++i) {
+        for (int point = 0; point < Points; ++point) wave[point] += weights.bySample[i][point] * latest[i];
     }
+    float highest = 0;
+    for (const float point : wave) highest = std::max(highest, std::abs(point));
     return highest;
 }
+
+template <int Reach, int Points>
+float InterSamplePeaks<Reach, Points>::MostSwing() {
+    return Weights<Reach, Points>::Get().mostSwing;
+}
+
+template class InterSamplePeaks<32, 8>;
+template class InterSamplePeaks<64, 16>;
 
 }  // namespace engine

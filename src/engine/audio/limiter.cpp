@@ -14,8 +14,9 @@ constexpr int window = static_cast<int>(Limiter::lookAhead * audioSampleRate);  
 /// covers the wave on its two sides, and the hold.
 constexpr int lowsSpan = window + 1 + static_cast<int>(Limiter::hold * audioSampleRate);
 
-/// Decibels kept under the ceiling for the swing that the moving gain itself adds between samples.
-constexpr float safety = 0.2f;
+/// Decibels kept under the ceiling for what the detector misses of dense treble, which swings on samples beyond its
+/// reach, and for the swing that the moving gain itself adds between samples.
+constexpr float margin = 0.5f;
 
 const float releaseStep = 1 - std::exp(-1 / (Limiter::release * audioSampleRate));
 
@@ -27,17 +28,24 @@ Limiter::Limiter(float ceiling)
 }
 
 void Limiter::SetCeiling(float decibels) {
-    ceilingGain = DecibelsToGain(decibels - safety);
+    ceilingGain = DecibelsToGain(decibels - margin);
+    quiet = ceilingGain / LimiterPeaks::MostSwing();
 }
 
 int Limiter::Latency() {
-    return InterSamplePeaks::delay + window;
+    return LimiterPeaks::delay + window;
 }
 
 void Limiter::Process(std::span<float> stereo, float gain) {
     for (size_t i = 0; i + 1 < stereo.size(); i += audioChannels) {
         const float left = stereo[i] * gain, right = stereo[i + 1] * gain;
-        const float peak = std::max(detectors[0].Push(left), detectors[1].Push(right));
+        detectors[0].Take(left);
+        detectors[1].Take(right);
+        // Most of the time nothing in the detectors' span is loud enough to reach the ceiling, and the cost of
+        // working out the wave between the samples is saved.
+        sinceLoud = std::max(std::abs(left), std::abs(right)) > quiet ? 0 : std::min(sinceLoud + 1, LimiterPeaks::taps);
+        const float peak =
+            sinceLoud < LimiterPeaks::taps ? std::max(detectors[0].Highest(), detectors[1].Highest()) : 0;
         const float smoothed = Smooth(GainFor(peak));
 
         // The detector is late by its delay, so the audio waits that long more than the look-ahead.

@@ -39,7 +39,10 @@ private:
     float Smooth(float wanted);
 
     float ceilingGain = 1;
-    std::array<InterSamplePeaks, 2> detectors;
+    /// A sample above which might, with those around it, swing past the ceiling.
+    float quiet = 1;
+    std::array<LimiterPeaks, 2> detectors;
+    int sinceLoud = 0;  ///< Frames, counted as far as the detectors' span.
 
     // Rings, each indexed by the frames taken so far.
     std::vector<float> delayed;                ///< Interleaved stereo, waiting for its gain.

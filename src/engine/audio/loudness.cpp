@@ -91,11 +91,19 @@ std::optional<double> IntegratedLoudness(std::span<const float> stereo) {
 std::optional<double> TruePeak(std::span<const float> stereo) {
     float highest = 0;
     for (int channel = 0; channel < audioChannels; ++channel) {
-        InterSamplePeaks peaks;
-        for (size_t i = channel; i < stereo.size(); i += audioChannels)
-            highest = std::max(highest, peaks.Push(stereo[i]));
-        // The last samples come out of the interpolation only as silence follows them.
-        for (int i = 0; i < InterSamplePeaks::delay + 1; ++i) highest = std::max(highest, peaks.Push(0));
+        MeterPeaks peaks;
+        int taken = 0;
+        int sinceLoud = 0;  // Samples since one that might swing, with those around it, past the highest so far.
+        for (size_t i = channel; i < stereo.size(); i += audioChannels) {
+            const float sample = std::abs(stereo[i]);
+            highest = std::max(highest, sample);
+            peaks.Take(stereo[i]);
+            sinceLoud = sample * MeterPeaks::MostSwing() > highest ? 0 : sinceLoud + 1;
+            // Until the detector is full, it takes silence to come before the recording, and a wave cut off at its
+            // start would ring as a peak that nobody hears.
+            if (++taken >= MeterPeaks::taps && sinceLoud < MeterPeaks::taps)
+                highest = std::max(highest, peaks.Highest());
+        }
     }
     if (highest == 0) return std::nullopt;
     return 20 * std::log10(static_cast<double>(highest));

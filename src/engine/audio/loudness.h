@@ -9,8 +9,8 @@ namespace engine {
 /// A sine of amplitude A on both channels reads 20 log10 A.
 std::optional<double> IntegratedLoudness(std::span<const float> stereo);
 
-/// The highest magnitude that the wave reaches, between samples too, in decibels of full scale (dBTP). Empty for
-/// silence.
+/// The highest magnitude that the wave reaches, between samples too, in decibels of full scale (dBTP). Between them
+/// only where the samples around are in the recording, so that its cut ends do not count. Empty for silence.
 std::optional<double> TruePeak(std::span<const float> stereo);
 
 }  // namespace engine

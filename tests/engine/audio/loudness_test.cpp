@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <random>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -22,6 +23,15 @@ std::vector<float> Sine(double hertz, double amplitude, double seconds, double p
             static_cast<float>(amplitude * std::sin(2 * std::numbers::pi * hertz * i / audioSampleRate + phase));
         stereo.insert(stereo.end(), {sample, sample});
     }
+    return stereo;
+}
+
+/// Independent on each channel, `decibels` RMS of full scale.
+std::vector<float> Noise(double decibels, double seconds, unsigned seed) {
+    std::mt19937 random(seed);
+    std::normal_distribution<double> normal(0, std::pow(10, decibels / 20));
+    std::vector<float> stereo(static_cast<size_t>(seconds * audioSampleRate) * audioChannels);
+    for (float& sample : stereo) sample = static_cast<float>(normal(random));
     return stereo;
 }
 
@@ -61,10 +71,14 @@ TEST(Loudness, TheTruePeakIsTheWaveBetweenTheSamples) {
     // A quarter of the sampling rate, set off by an eighth of a turn, has every sample at 0.707 of the top.
     const auto between = Sine(audioSampleRate / 4.0, 1, 1, std::numbers::pi / 4);
     EXPECT_NEAR(20 * std::log10(SamplePeak(between)), -3.01, 0.01);
-    EXPECT_NEAR(*TruePeak(between), 0, 0.2);
+    EXPECT_NEAR(*TruePeak(between), 0, 0.05);
 
     EXPECT_NEAR(*TruePeak(Sine(1000, 0.5, 1)), -6.02, 0.05);
     EXPECT_FALSE(TruePeak(Sine(1000, 0, 1)));
+
+    // Dense treble, and a recording that starts at the top of a wave, whose cut edge is no peak.
+    for (const auto& stereo : {Noise(-12, 2, 1), Noise(-12, 2, 2), Sine(1000, 0.5, 1, std::numbers::pi / 2)})
+        EXPECT_NEAR(*TruePeak(stereo), ReferencePeak(stereo, 64), 0.1);
 }
 
 class Limiting : public testing::Test {
@@ -128,6 +142,24 @@ TEST_F(Limiting, ALoudLowNoteComesOutAsAPureToneAtTheCeiling) {
     // Slower than the hold, each falling half wave asks for a rising gain for longer than the span that the limiter
     // keeps the lowest over, and the ceiling still holds.
     EXPECT_LE(ReferencePeak(Limit(Sine(5, OverTheCeiling(12), 1)), 64), ceiling);
+}
+
+TEST_F(Limiting, DenseTrebleStaysUnderTheCeilingOfFinerMeters) {
+    // The wave between the samples of white noise swings on samples far to each side, and it shapes treble near the
+    // top of the band in a way of its own on each meter. The game's meter reads close to them.
+    const std::pair<const char*, std::vector<float>> loud[] = {
+        {"noise", Noise(3.5, 2, 1)},
+        {"other noise", Noise(3.5, 2, 2)},
+        {"noise with room to spare", Noise(-6, 2, 3)},
+        {"a whistle", Sine(15000, OverTheCeiling(12), 1, 0.7)},
+        {"the top of the band", Sine(21000, OverTheCeiling(12), 1, 0.7)},
+    };
+    for (const auto& [name, input] : loud) {
+        SCOPED_TRACE(name);
+        const auto output = Limit(input);
+        for (const int reach : {8, 64}) EXPECT_LE(ReferencePeak(output, reach), ceiling) << reach;
+        EXPECT_NEAR(*TruePeak(output), ReferencePeak(output, 64), 0.1);
+    }
 }
 
 }  // namespace
