@@ -26,14 +26,14 @@ PawnSoundType Pawn::SoundType() const {
     return graphics->CurrentSkin()->Audio()->Type();
 }
 
-void Pawn::MoveInDirectionRelativeToPoint(engine::Vec3 localDirection, engine::Vec3 point) {
+void Pawn::MoveInDirectionRelativeToPoint(engine::Vec3 localDirection, engine::Vec3 point, float share) {
     const engine::Vec3 viewer = engine::Flat(Object().InverseTransformPoint(point));
-    MoveInDirection(engine::LookRotation(-viewer) * engine::Normalized(localDirection));
+    MoveInDirection(engine::LookRotation(-viewer) * engine::Normalized(localDirection), share);
 }
 
-void Pawn::MoveInDirection(engine::Vec3 direction) {
+void Pawn::MoveInDirection(engine::Vec3 direction, float share) {
     physics->LocalRotateToDirection(direction);
-    physics->MoveInDirection(direction);
+    physics->MoveInDirection(direction, share);
 }
 
 void Pawn::EnterVehicle(engine::Ref<Vehicle> vehicle) {

@@ -32,9 +32,10 @@ public:
     PawnSoundType SoundType() const;
 
     /// Steers as someone looking at the pawn from `point` would mean it: forward is away from them.
-    virtual void MoveInDirectionRelativeToPoint(engine::Vec3 localDirection, engine::Vec3 point);
-    /// Turns toward `direction`, in the pawn's own frame, and walks that way. Call it every frame.
-    virtual void MoveInDirection(engine::Vec3 direction);
+    virtual void MoveInDirectionRelativeToPoint(engine::Vec3 localDirection, engine::Vec3 point, float share = 1);
+    /// Turns toward `direction`, in the pawn's own frame, and walks that way at `share` of its speed. Call it every
+    /// frame.
+    virtual void MoveInDirection(engine::Vec3 direction, float share = 1);
 
     engine::Ref<Vehicle> OccupiedVehicle() const { return occupiedVehicle; }
     /// A pawn that is seated already stays where it is.

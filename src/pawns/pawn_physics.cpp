@@ -24,8 +24,8 @@ void PawnPhysics::Setup() {
     rigidbody->SetCenterOfMass(engine::Zero);
 }
 
-void PawnPhysics::MoveInDirection(Vec3 direction) {
-    SetTargetVelocity(engine::Normalized(direction));
+void PawnPhysics::MoveInDirection(Vec3 direction, float share) {
+    SetTargetVelocity(engine::Normalized(direction) * engine::Clamp01(share));
 }
 
 void PawnPhysics::SetTargetVelocity(Vec3 velocity) {
@@ -93,10 +93,10 @@ void PawnPhysics::OnPhysicsStep() {
 }
 
 void PawnPhysics::Move(float seconds) {
-    const Vec3 direction = engine::Normalized(targetVelocity);
-    const float alignment = engine::Dot(engine::Normalized(goalVelocity), direction);
+    const Vec3 wish = engine::ClampLength(targetVelocity, 1);
+    const float alignment = engine::Dot(engine::Normalized(goalVelocity), engine::Normalized(wish));
     const float acceleration = targetMoveAcceleration * settings->accelerationFactorFromDot.Evaluate(alignment);
-    goalVelocity = engine::MoveTowards(goalVelocity, direction * Speed(), acceleration * seconds);
+    goalVelocity = engine::MoveTowards(goalVelocity, wish * Speed(), acceleration * seconds);
 
     const float limit = settings->maxAccelerationForce * settings->maxAccelerationFactorFromDot.Evaluate(alignment);
     const Vec3 needed = engine::ClampLength((goalVelocity - rigidbody->Velocity()) / seconds, limit);

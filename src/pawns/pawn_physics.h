@@ -9,7 +9,7 @@ class RigidBody;
 class PawnSpeedBuff;
 struct PawnPhysicsSettings;
 
-/// Moves a pawn by force. Callers say only which way; the speed is the pawn's own affair.
+/// Moves a pawn by force. Callers say which way and at most how much of its speed; the speed is the pawn's own affair.
 class PawnPhysics : public PawnComponent {
 public:
     static void Describe(engine::Type<PawnPhysics>& type);
@@ -17,8 +17,9 @@ public:
 
     engine::Ref<engine::RigidBody> Body() const { return rigidbody; }
 
-    /// Both are in the pawn's own frame, and hold until the next call. Zero stops it.
-    void MoveInDirection(engine::Vec3 direction);
+    /// Both are in the pawn's own frame, and hold until the next call. Zero stops it. `share` is of the pawn's speed,
+    /// as is the length of `velocity`, up to 1.
+    void MoveInDirection(engine::Vec3 direction, float share = 1);
     void SetTargetVelocity(engine::Vec3 velocity);
     /// An instant change of velocity, which the pawn then brakes away.
     void GiveForce(engine::Vec3 force);
@@ -57,8 +58,9 @@ private:
 
     bool increasedSpeed = false;
     engine::Ref<engine::SceneObject> lockOnTarget;
-    engine::Vec3 targetVelocity;  ///< The way it is asked to go, on the ground plane of the world.
-    engine::Vec3 goalVelocity;    ///< The velocity that the force aims at.
+    engine::Vec3
+        targetVelocity;         ///< The way it is asked to go, on the ground plane of the world; 1 long at full speed.
+    engine::Vec3 goalVelocity;  ///< The velocity that the force aims at.
     float targetMoveSpeed = 0;
     float targetMoveAcceleration = 0;
 };

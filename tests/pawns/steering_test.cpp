@@ -22,7 +22,7 @@ TEST_F(Steering, ThePlayerRunsWhereTheFingerPointsAtOneSpeedAndStopsWhenItLifts)
     Boot("[]");
     const SceneObject& camera = Camera::Main()->Object();
     const Vec3 away = Normalized(Flat(camera.Forward()));
-    const std::pair<Vec2, Vec3> cases[] = {{{0, 3}, away}, {{200, 0}, camera.Right()}, {{0, -90}, -away}};
+    const std::pair<Vec2, Vec3> cases[] = {{{0, 40}, away}, {{200, 0}, camera.Right()}, {{0, -90}, -away}};
     for (const auto& [pixels, expected] : cases) {
         Push(pixels);
         Wait(0.5);
@@ -103,6 +103,31 @@ TEST_F(Steering, TheJoystickShowsWhileAFingerIsDown) {
     Lift();
     Wait(0.2);
     EXPECT_EQ(alpha(), 0);
+}
+
+TEST_F(Steering, ASmallDragWalksSlowlyAndAFullOneRuns) {
+    Boot("[]");
+    // The knob's full reach is 55 pixels on this screen, and it runs at full speed from 0.6 of that.
+    const auto share = [](float pixels) {
+        const float push = std::min(pixels / 55 / 0.6f, 1.f);
+        return push * push * (3 - 2 * push);
+    };
+    for (const float pixels : {5.5f, 16.5f, 25.f, 33.f, 80.f}) {
+        SCOPED_TRACE(pixels);
+        Push({0, pixels});
+        Wait(0.5);
+        EXPECT_NEAR(Speed(), 15 * share(pixels), 0.1);
+        Lift();
+        Wait(1);
+    }
+
+    // A nudge of a quarter of a second moves the runner a short step, well inside a floor sign.
+    const Vec3 from = Position();
+    Push({8, 0});
+    Wait(0.25);
+    Lift();
+    Wait(1);
+    EXPECT_LT(Distance(Position(), from), 1.5);
 }
 
 TEST_F(Steering, AFingerThatBeganOnAButtonOrOutlastedACutsceneDoesNotSteer) {

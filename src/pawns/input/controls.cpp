@@ -27,7 +27,8 @@ void TouchControls::OnPressed(const TouchData& touch) {
 
 void TouchControls::Holding(const TouchData& touch) {
     joystick->UpdatePosition(touch.ViewportPosition());
-    if (engine::Length(touch.Delta()) >= DeadZone) PlayerManager::I()->TryPlayerJoystickMove(touch.Delta());
+    if (engine::Length(touch.Delta()) < DeadZone) return;
+    PlayerManager::I()->TryPlayerJoystickMove(engine::Normalized(touch.Delta()) * joystick->Response());
 }
 
 void TouchControls::OnReleased(const TouchData&) {

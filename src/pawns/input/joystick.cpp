@@ -20,6 +20,7 @@ void Joystick::Describe(engine::Type<Joystick>& type) {
         .Field("knobRect", &Joystick::knobRect)
         .Field("canvasGroup", &Joystick::canvasGroup)
         .Field("knobRange", &Joystick::knobRange)
+        .Field("fullSpeedFrom", &Joystick::fullSpeedFrom)
         .Field("fadeDuration", &Joystick::fadeDuration)
         .Field("deactivationDelay", &Joystick::deactivationDelay)
         .State("magnitude01", &Joystick::magnitude01);
@@ -31,6 +32,10 @@ void Joystick::Activate(engine::Vec2 viewportPosition) {
     if (active) return;
     activation.Stop();
     activation = Start(ShowWhileTouched());
+}
+
+float Joystick::Response() const {
+    return engine::SmoothStep(0, 1, fullSpeedFrom > 0 ? magnitude01 / fullSpeedFrom : 1);
 }
 
 void Joystick::UpdatePosition(engine::Vec2 viewportPosition) {

@@ -17,6 +17,9 @@ public:
     void UpdatePosition(engine::Vec2 viewportPosition);
     /// How far the knob is pushed.
     float Magnitude01() const { return magnitude01; }
+    /// The share of full speed that the knob asks for: eased in near the middle, so that a short nudge is a short
+    /// step, and whole from `fullSpeedFrom` out.
+    float Response() const;
 
 private:
     void OnEnable() override;
@@ -26,7 +29,8 @@ private:
     engine::Ref<engine::RectTransform> backgroundRect;
     engine::Ref<engine::RectTransform> knobRect;
     engine::Ref<engine::CanvasGroup> canvasGroup;
-    float knobRange = 110;  ///< Canvas units.
+    float knobRange = 110;       ///< Canvas units.
+    float fullSpeedFrom = 0.6f;  ///< A share of `knobRange`.
     float fadeDuration = 0.1f;
     float deactivationDelay = 0;  ///< Seconds from the last touch to the fade.
 

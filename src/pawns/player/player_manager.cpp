@@ -34,14 +34,14 @@ void PlayerManager::SetCameraFocusOnPlayer() {
     if (playerInstance) playerInstance->TakeCamera();
 }
 
-void PlayerManager::TryPlayerJoystickMove(engine::Vec2 touchDirection) {
+void PlayerManager::TryPlayerJoystickMove(engine::Vec2 stick) {
     if (!playerInstance) return;
     const engine::Vec3 viewer = CameraManager::I()->Camera()->Object().Position();
-    const engine::Vec3 direction{touchDirection.x, 0, touchDirection.y};
+    const engine::Vec3 direction{stick.x, 0, stick.y};
     if (const auto vehicle = playerInstance->OccupiedVehicle()) {
         vehicle->Input()->SetMoveDirectionRelativeToPoint(direction, viewer);
     } else {
-        playerInstance->MoveInDirectionRelativeToPoint(direction, viewer);
+        playerInstance->MoveInDirectionRelativeToPoint(direction, viewer, engine::Length(stick));
     }
 }
 

@@ -15,8 +15,9 @@ public:
     void CreatePlayer(engine::Vec3 position);
     void SetCameraFocusOnPlayer();
 
-    /// Steers the player, or what it drives, the way that the finger points on the screen. Only the direction counts.
-    void TryPlayerJoystickMove(engine::Vec2 touchDirection);
+    /// Steers the player, or what it drives, the way that the finger points on the screen. The length of `stick`, up
+    /// to 1, is the share of its speed that the player runs at; a vehicle heeds only the direction.
+    void TryPlayerJoystickMove(engine::Vec2 stick);
     void PlayerJoystickReleased();
     /// The throttle of the player's car in a race.
     void TryPlayerCarAccelerate();
