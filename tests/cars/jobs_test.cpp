@@ -99,6 +99,20 @@ TEST_F(Jobs, APainterWhoGoesWhereTheArrowPointsPaintsTheWholeCar) {
     EXPECT_TRUE(order->Completed() || order->Stage() > 0) << "the order stayed at 0/1";
 }
 
+TEST_F(Jobs, ADragWhileATyreComesOffMovesThePlayer) {
+    BootWithOrder("tyres_2");
+    const auto& wheel = Part<ChangableCarTire>("FrontRight");
+    PutPlayer(wheel.Object().Find("Spot/Mark")->Position() * engine::Vec3{1, 0, 1});
+    Wait(0.1);
+    ASSERT_TRUE(wheel.CanTakeOldTire()) << "the tyre is still coming off";
+    const engine::Vec3 from = ThePlayer().Object().Position();
+    const engine::Vec2 spot{270, 380};
+    Game().Touch(engine::TouchPhase::Began, spot);
+    for (int frame = 0; frame < 30; ++frame) Game().Touch(engine::TouchPhase::Moved, spot + engine::Vec2(0, -50));
+    Game().Touch(engine::TouchPhase::Ended, spot);
+    EXPECT_GT(engine::Distance(ThePlayer().Object().Position(), from), 5);
+}
+
 TEST_F(Jobs, ABrokenOffRemovalKeepsItsProgressForThreeSeconds) {
     BootWithOrder("tyres_2");
     Pawn& worker = MakeWorker();

@@ -5,6 +5,7 @@
 #include "pawns/input/controls_manager.h"
 #include "pawns/input/joystick.h"
 #include "pawns/pawn_test.h"
+#include "ui/camera/camera_manager.h"
 #include "ui/screens/game_ui.h"
 #include "ui/screens/gameplay_screen.h"
 
@@ -130,7 +131,7 @@ TEST_F(Steering, ASmallDragWalksSlowlyAndAFullOneRuns) {
     EXPECT_LT(Distance(Position(), from), 1.5);
 }
 
-TEST_F(Steering, AFingerThatBeganOnAButtonOrOutlastedACutsceneDoesNotSteer) {
+TEST_F(Steering, AFingerThatBeganOnAButtonDoesNotSteer) {
     Boot(R"([{ "name": "Sign", "components": { "Canvas": {} }, "children": [{ "name": "Button", "components": {
         "RectTransform": { "size": [200, 200] }, "Image": { "blocksTouches": true }, "Button": {} } }] }])");
     Push({0, -200}, {270, 480});
@@ -142,16 +143,41 @@ TEST_F(Steering, AFingerThatBeganOnAButtonOrOutlastedACutsceneDoesNotSteer) {
     Push({0, -50});
     Wait(0.5);
     EXPECT_GT(Speed(), 14);
-    ControlsManager::I()->Toggle(false);
-    Wait(0.5);
-    ControlsManager::I()->Toggle(true);
-    Wait(0.5);
-    EXPECT_LT(Speed(), 0.1);
+}
 
-    Lift();
-    Game().Frame();
+TEST_F(Steering, AFingerHeldThroughALockRunsTheMomentItEnds) {
+    Boot("[]");
     Push({0, -50});
     Wait(0.5);
+    ControlsManager::I()->Toggle(false);
+    Wait(0.5);
+    EXPECT_LT(Speed(), 0.1);
+    ControlsManager::I()->Toggle(true);
+    Wait(0.15);
+    EXPECT_GT(Speed(), 14);
+    Lift();
+
+    // One that came down while input was locked steers from where it was when the lock ended.
+    Wait(1);
+    ControlsManager::I()->Toggle(false);
+    Push({0, -50});
+    Wait(0.5);
+    ControlsManager::I()->Toggle(true);
+    Game().Frame();
+    Game().Touch(TouchPhase::Moved, FreeSpot + Vec2(0, 50));
+    Wait(0.2);
+    EXPECT_GT(Speed(), 14);
+}
+
+TEST_F(Steering, AFingerHeldThroughACutsceneRunsTheMomentTheCameraIsBack) {
+    Boot(R"([{ "name": "Sight", "position": [30, 0, 30] }])");
+    Push({0, -50});
+    Wait(0.5);
+    CameraManager::I()->SetFocusCutscene({.target = Object("Sight"), .delay = 0.2f, .waitTime = 1}, true);
+    Wait(0.5);
+    EXPECT_LT(Speed(), 0.1);
+    ASSERT_TRUE(Game().WaitUntil([] { return !CameraManager::I()->Busy(); }, 5));
+    Wait(0.15);
     EXPECT_GT(Speed(), 14);
 }
 

@@ -1,3 +1,4 @@
+#include "engine/widgets/pointer.h"
 #include "engine/widgets/text.h"
 #include "pawns/player/player.h"
 #include "pawns/player/player_manager.h"
@@ -98,6 +99,24 @@ TEST_F(AdBreaks, WatchingAtOncePaysOnceHoweverOftenItIsPressed) {
     Get<AdBreakPopUp>(Hud + "AdBreak").WatchInterstitialButton();
     Wait(5 + AdvertSeconds);
     EXPECT_EQ(Money(), 40);
+}
+
+TEST_F(AdBreaks, AFingerPutDownOnTheAdvertSteersAsSoonAsItCloses) {
+    const auto ended = CountRaises(AdBreakPopUp::OnInterstitialEnded());
+    const engine::Vec2 spot{270, 380};
+    Trigger();
+    Await([&] { return static_cast<bool>(engine::Pointer::WidgetAt(spot)); }, 10);
+    ASSERT_EQ(*ended, 0) << "the advert is on the screen";
+    Game().Touch(engine::TouchPhase::Began, spot);
+    for (int frame = 0; *ended == 0; ++frame) {
+        ASSERT_LT(frame, 600);
+        Game().Touch(engine::TouchPhase::Moved, spot + engine::Vec2(0, frame % 2 ? -40 : -50));
+    }
+
+    const engine::SceneObject& player = PlayerManager::I()->PlayerInstance()->Object();
+    const engine::Vec3 from = player.Position();
+    for (int frame = 0; frame < 30; ++frame) Game().Touch(engine::TouchPhase::Moved, spot + engine::Vec2(0, -50));
+    EXPECT_GT(engine::Distance(player.Position(), from), 4);
 }
 
 TEST_F(AdBreaks, AnInterruptedOneStartsAgainWithTheHudUnlessAdvertsAreGoneByThen) {

@@ -21,7 +21,7 @@ void TouchControls::Setup(ControlsManager& manager) {
 }
 
 void TouchControls::OnPressed(const TouchData& touch) {
-    if (GameUI::IsPointerOverUI()) return controlsManager->Release();
+    if (GameUI::IsPointerOverUI()) return controlsManager->ReleaseFromInterface();
     if (joystick->Object().IsActive()) joystick->Activate(touch.ViewportPosition());
 }
 
@@ -29,6 +29,11 @@ void TouchControls::Holding(const TouchData& touch) {
     joystick->UpdatePosition(touch.ViewportPosition());
     if (engine::Length(touch.Delta()) < DeadZone) return;
     PlayerManager::I()->TryPlayerJoystickMove(engine::Normalized(touch.Delta()) * joystick->Response());
+}
+
+void TouchControls::OnResumed(const TouchData& touch) {
+    if (joystick->Object().IsActive()) joystick->Activate(touch.ViewportStartPosition());
+    Holding(touch);
 }
 
 void TouchControls::OnReleased(const TouchData&) {

@@ -18,6 +18,9 @@ public:
     virtual void OnPressed(const TouchData& /*touch*/) {}
     virtual void Holding(const TouchData& /*touch*/) {}
     virtual void OnReleased(const TouchData& /*touch*/) {}
+    /// A finger that was let go of is heeded again, from where it came down: one held through a lock, or one that came
+    /// down on a panel that has gone since.
+    virtual void OnResumed(const TouchData& /*touch*/) {}
     /// After a quick release comes one of these two.
     virtual void OnTapped(const TouchData& /*touch*/) {}
     virtual void OnSwiped(const TouchData& /*touch*/, Direction4 /*direction*/) {}
@@ -33,6 +36,7 @@ public:
     void OnPressed(const TouchData& touch) override;
     void Holding(const TouchData& touch) override;
     void OnReleased(const TouchData& touch) override;
+    void OnResumed(const TouchData& touch) override;
 
     /// The point of a plane that lies under the finger, or zero. Without a normal, the plane faces the camera.
     static engine::Vec3 GetWorldPosition(const TouchData& touch, engine::Vec3 planePoint,

@@ -1,8 +1,10 @@
 #include "pawns/input/controls_manager.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/data/type.h"
+#include "engine/widgets/pointer.h"
 #include "pawns/input/controls.h"
 
 using engine::TouchPhase;
@@ -15,11 +17,16 @@ Direction4 SwipeDirection(engine::Vec2 travel) {
     return travel.y > 0 ? Direction4::Up : Direction4::Down;
 }
 
+bool IsOver(TouchPhase phase) {
+    return phase == TouchPhase::Ended || phase == TouchPhase::Canceled;
+}
+
 }  // namespace
 
 void ControlsManager::Describe(engine::Type<ControlsManager>& type) {
     type.State("currentControlType", &ControlsManager::currentControlType)
         .State("blocked", &ControlsManager::blocked)
+        .State("locked", &ControlsManager::locked)
         .Action("Toggle", &ControlsManager::Toggle);
 }
 
@@ -46,14 +53,36 @@ void ControlsManager::SetControls(std::unique_ptr<ControlsBase> scheme) {
 }
 
 void ControlsManager::Toggle(bool enable) {
-    if (enable == IsEnabled()) return;
-    if (!enable) Release();
-    SetEnabled(enable);
+    if (locked != enable) return;
+    locked = !enable;
+    if (!currentTouchData || !controls) return;
+    // Copies, since the scheme may release the finger that it is being told about.
+    if (locked) {
+        controls->OnReleased(TouchData(*currentTouchData));
+    } else {
+        controls->OnResumed(TouchData(*currentTouchData));
+    }
 }
 
 void ControlsManager::Release() {
     blocked = currentTouchData.has_value();
+    coveredPress.reset();
     if (currentTouchData) EndTouch();
+}
+
+void ControlsManager::ReleaseFromInterface() {
+    std::optional<TouchData> press = currentTouchData;
+    Release();
+    if (blocked) coveredPress = std::move(press);
+}
+
+void ControlsManager::Uncover(std::span<const engine::Touch> touches) {
+    const TouchData press = *std::exchange(coveredPress, std::nullopt);
+    blocked = false;
+    const auto finger = std::ranges::find(touches, press.Touch().fingerId, &engine::Touch::fingerId);
+    if (finger == touches.end() || IsOver(finger->phase)) return;
+    currentTouchData.emplace(press).Update(*finger);
+    if (!locked) controls->OnResumed(TouchData(*currentTouchData));
 }
 
 void ControlsManager::OnCreate() {
@@ -63,10 +92,11 @@ void ControlsManager::OnCreate() {
 
 void ControlsManager::OnFrame() {
     if (!controls) return;
-    controls->OnUpdate();
+    if (!locked) controls->OnUpdate();
 
     const std::span<const engine::Touch> touches = engine::Input::Touches();
     if (touches.empty()) return Release();
+    if (coveredPress && !engine::Pointer::WidgetAt(coveredPress->ScreenStartPosition())) Uncover(touches);
     for (const engine::Touch& touch : touches) {
         if (!blocked) Handle(touch);
     }
@@ -75,18 +105,23 @@ void ControlsManager::OnFrame() {
 void ControlsManager::Handle(const engine::Touch& touch) {
     // The scheme is handed copies, since it may release the finger that it is being told about.
     if (!currentTouchData) {
-        if (touch.phase == TouchPhase::Began) controls->OnPressed(TouchData(currentTouchData.emplace(touch)));
+        // A finger that is already down when it is first heeded is pressed from where it is now.
+        if (IsOver(touch.phase)) return;
+        const TouchData press(currentTouchData.emplace(touch));
+        if (!locked) controls->OnPressed(press);
         return;
     }
     if (touch.fingerId != currentTouchData->Touch().fingerId) return;
 
     currentTouchData->Update(touch);
-    if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) return EndTouch();
-    controls->Holding(TouchData(*currentTouchData));
+    if (IsOver(touch.phase)) return EndTouch();
+    if (!locked) controls->Holding(TouchData(*currentTouchData));
 }
 
 void ControlsManager::EndTouch() {
     const TouchData touch = *std::exchange(currentTouchData, std::nullopt);
+    // A locked scheme let go of the finger when the lock began.
+    if (locked) return;
     controls->OnReleased(touch);
     if (engine::Time::RealNow() - touch.PressedTime() > TAP_TIMEFRAME) return;
     if (engine::Length(touch.Delta()) < TAP_DISTANCE_MAX) return controls->OnTapped(touch);

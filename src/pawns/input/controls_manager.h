@@ -27,10 +27,15 @@ public:
     void Setup(bool activate);
     void SetControlType(ControlType type);
     void SetControls(std::unique_ptr<ControlsBase> scheme);
-    /// Switching off releases the finger, so the player stops.
+    /// Switching off is a lock, as for a cutscene: the finger is let go of, so the player stops, but still followed.
+    /// A finger that is down when the lock ends steers again at once, from where it came down.
     void Toggle(bool enable);
+    bool Locked() const { return locked; }
     /// Lets go of the finger that is down, and then ignores touches until the screen is free of them.
     void Release();
+    /// The same for a finger that came down on the interface. It is heeded again, from where it came down, as soon as
+    /// nothing catches touches there, as when an advert or a pop-up closes under it.
+    void ReleaseFromInterface();
 
     ControlsBase* Controls() const { return controls.get(); }
     const std::optional<TouchData>& CurrentTouchData() const { return currentTouchData; }
@@ -40,6 +45,8 @@ private:
     void OnFrame() override;
     void Handle(const engine::Touch& touch);
     void EndTouch();
+    /// Heeds a covered press again, from where it came down, once nothing catches touches there.
+    void Uncover(std::span<const engine::Touch> touches);
 
     static inline engine::Ref<ControlsManager> instance;
 
@@ -47,4 +54,6 @@ private:
     std::unique_ptr<ControlsBase> controls;
     std::optional<TouchData> currentTouchData;
     bool blocked = false;
+    std::optional<TouchData> coveredPress;  ///< A blocked finger that came down on the interface.
+    bool locked = false;
 };

@@ -9,20 +9,22 @@ public:
 
     void Update(const engine::Touch& latest) { touch = latest; }
     /// Measures from where the finger is now.
-    void Reset() { normalizedStartPosition = NormalizedPosition(); }
+    void Reset() { startPosition = touch.position; }
 
     const engine::Touch& Touch() const { return touch; }
     /// Real time.
     double PressedTime() const { return pressedTime; }
     engine::Vec2 ScreenPosition() const { return touch.position; }
+    engine::Vec2 ScreenStartPosition() const { return startPosition; }
     /// From 0 to 1 on both axes.
     engine::Vec2 ViewportPosition() const;
+    engine::Vec2 ViewportStartPosition() const;
     engine::Vec2 NormalizedPosition() const;
-    engine::Vec2 NormalizedStartPosition() const { return normalizedStartPosition; }
-    engine::Vec2 Delta() const { return NormalizedPosition() - normalizedStartPosition; }
+    engine::Vec2 NormalizedStartPosition() const;
+    engine::Vec2 Delta() const { return NormalizedPosition() - NormalizedStartPosition(); }
 
 private:
     engine::Touch touch;
     double pressedTime;
-    engine::Vec2 normalizedStartPosition;
+    engine::Vec2 startPosition;  ///< Pixels.
 };

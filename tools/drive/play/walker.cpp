@@ -51,7 +51,7 @@ std::optional<Vec2> FreeSpot() {
 
 bool Walker::HasControl() {
     return PlayerManager::Current() && GameUI::I()->IsCurrent(GameScreenType::Gameplay) &&
-           ControlsManager::I()->IsEnabled() && engine::Time::Scale() > 0;
+           ControlsManager::I()->IsEnabled() && !ControlsManager::I()->Locked() && engine::Time::Scale() > 0;
 }
 
 Vec3 Walker::PlayerPosition() {
@@ -132,7 +132,7 @@ bool Walker::Steer(Vec3 place, double deadline, const std::function<bool()>& eno
 }
 
 void Walker::Push(Vec3 direction) {
-    // The game drops a finger when it takes control away, and heeds only a fresh one afterwards.
+    // The game lets go of a finger that it blocks, and heeds only a fresh one afterwards.
     if (thumb && !ControlsManager::I()->CurrentTouchData()) return LetGo();
     if (!thumb) {
         thumb = FreeSpot();
