@@ -2,6 +2,7 @@
 #include "cars/jobs/painting.h"
 #include "cars/jobs/timed_hold.h"
 #include "cars/jobs/tire_change.h"
+#include "drive/play/walker.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scenes.h"
@@ -9,6 +10,7 @@
 #include "pawns/actions/pawn_actions.h"
 #include "pawns/inventory/carry_inventory_content_ui.h"
 #include "pawns/inventory/pawn_stack_inventory.h"
+#include "pawns/navigation/nav_point.h"
 #include "pawns/pawn.h"
 #include "support/bay_test.h"
 #include "world/items/resource_pickup.h"
@@ -167,6 +169,30 @@ TEST_F(Jobs, NoTyreGoesOnWhileAnOldOneIsLeftAndAFullStackDropsTheOldOne) {
     EXPECT_EQ(TheCar().GetCurrentStageResourceAmount(ResourceType::Tire), 1);
     Wait(0.2);
     EXPECT_TRUE(front.Completed());
+}
+
+TEST_F(Jobs, AnOldTyreGoesToAPawnWhoseStackIsStillCoolingDown) {
+    BootWithOrder("tyres_2");
+    // Both wheels finish in the same frame, the second while the stack is still cooling down from the first.
+    Pawn& worker = MakeWorker();
+    Part<ChangableCarTire>("FrontRight").OnInteractionEnter(worker);
+    Part<ChangableCarTire>("RearRight").OnInteractionEnter(worker);
+    Wait(0.5);
+    EXPECT_EQ(Carried(worker, ResourceType::OldTire), 2);
+}
+
+TEST_F(Jobs, AnOldTyreThatFindsNoRoomFallsBeforeThePlayerWhoTakesItOnceThereIsRoom) {
+    BootWithOrder("tyres_1");
+    auto& wheel = Part<ChangableCarTire>("FrontRight");
+    Give(ThePlayer(), {"tire", "tire", "tire", "tire", "tire"});
+    Walker(Game()).WalkTo(wheel.NavPoint()->Destination(), 10, [&] { return !wheel.CanTakeOldTire(); });
+    ASSERT_FALSE(wheel.CanTakeOldTire());
+    EXPECT_EQ(Carried(ThePlayer(), ResourceType::OldTire), 0);
+    // The new tyre that goes on makes the room, and the old one lies within reach, not under the car.
+    Wait(1.5);
+    EXPECT_TRUE(wheel.Completed());
+    EXPECT_EQ(Carried(ThePlayer(), ResourceType::Tire), 4);
+    EXPECT_EQ(Carried(ThePlayer(), ResourceType::OldTire), 1);
 }
 
 TEST_F(Jobs, AHoldUsesUpOneItemSurvivesBystandersAndBreaksAndHandsOneOut) {

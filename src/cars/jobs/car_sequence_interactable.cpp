@@ -11,8 +11,11 @@
 
 namespace {
 
-constexpr float DropForce = 5;
-constexpr float DropRadius = 5;
+/// How far in front of whoever was served a part that it has no room for comes down: inside its reach, so that it
+/// takes the part as soon as it has room, and out from under the car.
+constexpr float DropAhead = 1.5f;
+constexpr float DropHopHeight = 3;
+constexpr float DropHopSeconds = 0.5f;
 
 }  // namespace
 
@@ -68,10 +71,16 @@ void CarSequenceInteractable::OnInteractionExit(Pawn& pawn) {
 }
 
 void CarSequenceInteractable::HandOver(ResourcePickup& item) {
-    if (pawnInteract && pawnInteract->Inventory()->AddItem(item)) return;
+    if (pawnInteract && pawnInteract->Inventory()->ReceiveItem(item)) return;
+
+    const engine::Vec3 feet = pawnInteract ? pawnInteract->Object().Position() : StandPlace();
+    const engine::Vec3 toward = engine::Flat(Object().Position() - feet);
+    const engine::Vec3 place = feet + engine::Normalized(toward) * std::min(DropAhead, engine::Length(toward));
     item.Object().SetParent({});
-    item.ToggleCollision(true);
-    item.AddExplosionForce(Object().Position(), DropForce, DropRadius);
+    // Lying still it can be picked up, on its way down too, and nothing kicks it under the car.
+    item.LieStill();
+    item.AnimateFlyPositionLocal(place, engine::Zero, engine::One, DropHopHeight, DropHopSeconds, {},
+                                 engine::Ease::OutQuad);
 }
 
 bool CarSequenceInteractable::UseUp(Pawn& pawn, ResourceType type) {

@@ -50,7 +50,8 @@ protected:
 
     bool IsOpen() const { return active && !completed; }
     bool IsHere(const Pawn& pawn) const;
-    /// Takes an item off the car and puts it on the served pawn's stack, or drops it if that will not have it.
+    /// Takes an item off the car and puts it on the served pawn's stack. One that finds no room there comes down on the
+    /// floor in front of that pawn, inside its reach, for it to take as soon as it has room.
     void HandOver(ResourcePickup& item);
     /// Destroys the topmost item of that kind on the pawn's stack. False when it has none.
     static bool UseUp(Pawn& pawn, ResourceType type);

@@ -60,7 +60,11 @@ void PawnStackInventory::Setup() {
 }
 
 bool PawnStackInventory::CanPickupItem(const engine::Asset<ResourceData>& itemData) const {
-    return !cooldown && CanPickupItemIgnoringWeight(itemData) && itemData->Weight() <= GetAvailableCarryWeight();
+    return !cooldown && HasRoomFor(itemData);
+}
+
+bool PawnStackInventory::HasRoomFor(const engine::Asset<ResourceData>& itemData) const {
+    return CanPickupItemIgnoringWeight(itemData) && itemData->Weight() <= GetAvailableCarryWeight();
 }
 
 bool PawnStackInventory::CanPickupItemIgnoringWeight(const engine::Asset<ResourceData>& itemData) const {
@@ -75,7 +79,22 @@ bool PawnStackInventory::AddItem(ResourcePickup& item, bool forceDisableCooldown
         }
         return false;
     }
+    Stack(item, !forceDisableCooldown);
+    return true;
+}
 
+bool PawnStackInventory::ReceiveItem(ResourcePickup& item) {
+    if (!HasRoomFor(item.Data())) {
+        if (GetPawn()->IsPlayer() && CanPickupItemIgnoringWeight(item.Data())) {
+            GameUI::I()->GameplayScreen()->ShowCarryRefusal();
+        }
+        return false;
+    }
+    Stack(item, true);
+    return true;
+}
+
+void PawnStackInventory::Stack(ResourcePickup& item, bool startCooldown) {
     const engine::Ref<PawnGraphics> graphics = GetPawn()->Graphics();
     graphics->CurrentSkin()->Audio()->ItemPickUp();
     item.ToggleCollision(false);
@@ -91,12 +110,11 @@ bool PawnStackInventory::AddItem(ResourcePickup& item, bool forceDisableCooldown
     // Even when it is carrying already: a stack that was emptied in this same step is about to go idle.
     GetPawn()->Actions()->ExecuteAction(PawnAction::Carrying);
     NotifyPlayer();
-    if (!forceDisableCooldown) SetCooldown(settings->pickupCooldown);
+    if (startCooldown) SetCooldown(settings->pickupCooldown);
 
     item.onPicked.Raise();
     item.onPicked.RemoveAll();
     onItemAdded.Raise();
-    return true;
 }
 
 bool PawnStackInventory::RemoveItem(ResourcePickup& item) {

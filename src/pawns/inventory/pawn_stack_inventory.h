@@ -27,6 +27,9 @@ public:
     bool CanPickupItem(const engine::Asset<ResourceData>& itemData) const;
     /// The item is on the stack at once, and then flies to its place.
     bool AddItem(ResourcePickup& item, bool forceDisableCooldown = false);
+    /// The same for an item that is handed over at the end of a job, such as a wheel's old tyre: only a want of room
+    /// refuses it. The cooldown paces grabbing from piles, and a pawn that has just grabbed one must still get it.
+    bool ReceiveItem(ResourcePickup& item);
     /// The item keeps its parent and its collision stays off: the caller must send it somewhere.
     bool RemoveItem(ResourcePickup& item);
     /// Removes the topmost of that kind. Empty when there is none.
@@ -54,6 +57,8 @@ public:
 
 private:
     bool CanPickupItemIgnoringWeight(const engine::Asset<ResourceData>& itemData) const;
+    bool HasRoomFor(const engine::Asset<ResourceData>& itemData) const;
+    void Stack(ResourcePickup& item, bool startCooldown);
     void Deposit(ResourceStorage& storage);
     void Withdraw(ResourceStorage& storage);
     void LayOutFrom(std::size_t firstSlot);

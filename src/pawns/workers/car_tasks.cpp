@@ -15,6 +15,7 @@
 #include "pawns/workers/worker.h"
 #include "pawns/workers/worker_actions.h"
 #include "world/holders/resource_storage.h"
+#include "world/items/resource_pickup.h"
 #include "world/staff/worker_station.h"
 
 using engine::Ref;
@@ -48,6 +49,10 @@ bool WorkerCarTask::IsLost(ResourceType oldPart, ResourceType newPart) const {
     };
     for (const Ref<Pawn>& pawn : engine::FindAll<Pawn>()) {
         if (pawn->Inventory() && carries(*pawn->Inventory())) return false;
+    }
+    // One that fell where the player stood, for want of room, is picked up once there is room.
+    for (const Ref<ResourcePickup>& item : engine::FindAll<ResourcePickup>()) {
+        if (item->Loose() && (item->Type() == oldPart || item->Type() == newPart)) return false;
     }
     // A rack takes nothing in, so whatever takes a deposit of either is a machine at work on it.
     for (const ResourceType kind : {oldPart, newPart}) {

@@ -35,8 +35,8 @@ protected:
     void WalkToPart(CarSequenceInteractable& part);
 
 private:
-    /// Nobody carries the old part or what it becomes, and no machine of the zone holds either: the player has
-    /// binned it.
+    /// Nobody carries the old part or what it becomes, neither lies loose, and no machine of the zone holds either:
+    /// the player has binned it.
     bool IsLost(ResourceType oldPart, ResourceType newPart) const;
 
     engine::Ref<CarPitStopSequence> job;

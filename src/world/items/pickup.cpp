@@ -155,6 +155,10 @@ void Pickup::ToggleCollision(bool toggle) {
     ToggleKinematic(!toggle);
 }
 
+bool Pickup::CanBeFound() const {
+    return collider->IsEnabled();
+}
+
 void Pickup::ToggleTrigger(bool toggle) {
     collider->SetTrigger(toggle);
 }

@@ -49,6 +49,7 @@ public:
 
     /// On: it collides, falls and can be picked up. Off: it stays where it is put and nothing finds it.
     void ToggleCollision(bool toggle);
+    bool CanBeFound() const;
     void ToggleTrigger(bool toggle);
     void ToggleKinematic(bool toggle);
     /// As in a pile: it can be picked up, but neither falls nor is in anyone's way.

@@ -37,6 +37,10 @@ void ResourcePickup::LockCooldown(float duration) {
     lockedUntil = engine::Time::Now() + duration;
 }
 
+bool ResourcePickup::Loose() const {
+    return !assignedHolder && !Object().Parent() && CanBeFound();
+}
+
 bool ResourcePickup::Pickup(Pawn& pawn, bool forceDisableCooldown) {
     if (Locked() || (assignedHolder && !assignedHolder->CanTake())) return false;
 

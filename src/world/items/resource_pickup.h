@@ -37,6 +37,8 @@ public:
     void EndLockCooldown() { lockedUntil = 0; }
 
     engine::Ref<ResourceHolder> AssignedHolder() const { return assignedHolder; }
+    /// It lies in the level, or is on its way down there, for anyone to pick up: in no holder and on no stack.
+    bool Loose() const;
     void AssignResourceHolder(engine::Ref<ResourceHolder> holder) { assignedHolder = holder; }
 
     /// Sends it to the pawn's stack or, if it is consumable, the player's wallet. False when it stays where it is.

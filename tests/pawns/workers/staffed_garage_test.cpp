@@ -14,7 +14,8 @@
 #include "pawns/player/player.h"
 #include "pawns/player/player_manager.h"
 #include "pawns/workers/worker.h"
-#include "support/game_test.h"
+#include "support/world_test.h"
+#include "world/holders/resource_holder.h"
 #include "world/items/resource_pickup.h"
 #include "world/staff/worker_station.h"
 
@@ -232,31 +233,59 @@ TEST_P(LongStaffedGarage, ServesCarsForTwoHoursWithThePlayerBargingIn) {
     BargeIn(3600);
 }
 
-using SpareParts = GameTest;
+/// A battery car, a mechanic far off, its charger, a bin and a rack of spares closed to mechanics.
+class SpareParts : public WorldTest {
+protected:
+    SpareParts() {
+        SetRemoteConfig(R"({"ad_config": {"test_ads": true}})");
+        Boot(fmt::format(
+            R"([{{ "name": "Bay", "use": "bays/lift", "position": [20, 0, 15],
+                                "with": {{ "index": 0, "stackIndex": 0, "first": ["@cars/battery_swap"], "cars": [] }} }},
+                             {}, {}, {},
+                             {{ "name": "Mechanic", "use": "staff/station", "position": [-60, 0, -40],
+                                "with": {{ "job": {{ "workerStation": ".", "$type": "WorkerMechanicBehaviour",
+                                                     "assignedPitStop": "../Bay" }} }} }}])",
+            Station("Bin", "bin", -5, 20), Station("Charger", "charger", -20, 20),
+            Station("Spares", "rack", -45, 20, R"("resource": "resources/car_battery", "mechanics": false)")));
+        EXPECT_TRUE(Game().WaitUntil([&] { return Bay().Order() && Bay().PitStopCar(); }, 30));
+    }
+
+    const Pitstop& Bay() { return Get<Pitstop>("Bay"); }
+    /// Where the car hands its battery over.
+    CarSequenceInteractable& Hold() {
+        return *Bay().PitStopCar()->Object().GetComponentsInChildren<CarSequenceInteractable>().at(0);
+    }
+    static const PawnStackInventory& Hands() { return *ThePlayer().Inventory(); }
+};
 
 TEST_F(SpareParts, AMechanicFetchesASpareOfTheOldPartThatThePlayerBinned) {
-    SetRemoteConfig(R"({"ad_config": {"test_ads": true}})");
-    Boot(fmt::format(R"([{{ "name": "Bay", "use": "bays/lift", "position": [20, 0, 15],
-                            "with": {{ "index": 0, "stackIndex": 0, "first": ["@cars/battery_swap"], "cars": [] }} }},
-                         {}, {}, {},
-                         {{ "name": "Mechanic", "use": "staff/station", "position": [-60, 0, -40],
-                            "with": {{ "job": {{ "workerStation": ".", "$type": "WorkerMechanicBehaviour",
-                                                 "assignedPitStop": "../Bay" }} }} }}])",
-                     Station("Bin", "bin", -5, 20), Station("Charger", "charger", -20, 20),
-                     Station("Spares", "rack", -45, 20, R"("resource": "resources/car_battery", "mechanics": false)")));
-    const Pitstop& bay = Get<Pitstop>("Bay");
-    ASSERT_TRUE(Game().WaitUntil([&] { return bay.Order() && bay.PitStopCar(); }, 30));
-
     // The player is at the car well before the mechanic, takes the battery out and bins it.
-    const PawnStackInventory& hands = *PlayerManager::I()->PlayerInstance()->Inventory();
-    const auto hold = bay.PitStopCar()->Object().GetComponentsInChildren<CarSequenceInteractable>().at(0);
-    Walker(Game()).WalkTo(hold->NavPoint()->Destination(), 5,
-                          [&] { return hands.ContainsItemType(ResourceType::CarBattery); });
-    ASSERT_TRUE(Game().WaitUntil([&] { return hands.ContainsItemType(ResourceType::CarBattery); }, 5));
-    Walker(Game()).WalkTo(Object("Bin").Position(), 10, [&] { return hands.IsEmpty(); });
-    ASSERT_TRUE(Game().WaitUntil([&] { return hands.IsEmpty(); }, 5));
+    Walker(Game()).WalkTo(Hold().NavPoint()->Destination(), 5,
+                          [&] { return Hands().ContainsItemType(ResourceType::CarBattery); });
+    ASSERT_TRUE(Game().WaitUntil([&] { return Hands().ContainsItemType(ResourceType::CarBattery); }, 5));
+    Walker(Game()).WalkTo(Object("Bin").Position(), 10, [&] { return Hands().IsEmpty(); });
+    ASSERT_TRUE(Game().WaitUntil([&] { return Hands().IsEmpty(); }, 5));
 
-    EXPECT_TRUE(Game().WaitUntil([&] { return bay.CompletedCars() > 0; }, 90));
+    EXPECT_TRUE(Game().WaitUntil([&] { return Bay().CompletedCars() > 0; }, 90));
+}
+
+TEST_F(SpareParts, NoneIsFetchedForAPartThatFellBeforeAPlayerWithNoRoomAndItStillServes) {
+    const auto spares = CountRaises(Get<ResourceHolder>("Spares").onTakeResource);
+    Give(ThePlayer(), {"tire", "tire", "tire", "tire", "tire"});
+    CarSequenceInteractable& hold = Hold();
+    Walker(Game()).WalkTo(hold.NavPoint()->Destination(), 10, [&] { return hold.Completed(); });
+    ASSERT_TRUE(Game().WaitUntil([&] { return hold.Completed(); }, 5));
+    EXPECT_FALSE(Hands().ContainsItemType(ResourceType::CarBattery));
+
+    // While it lies there, and then on its way after the player has made room, it is no lost part.
+    Wait(20);
+    EXPECT_EQ(*spares, 0);
+    engine::Destroy(ThePlayer().Inventory()->TakeItemByType(ResourceType::Tire)->Object());
+    ASSERT_TRUE(Game().WaitUntil([&] { return Hands().ContainsItemType(ResourceType::CarBattery); }, 2));
+    Walker(Game()).WalkTo(Object("Charger/Works/Give/Stand").Position(), 10,
+                          [&] { return !Hands().ContainsItemType(ResourceType::CarBattery); });
+    EXPECT_TRUE(Game().WaitUntil([&] { return Bay().CompletedCars() > 0; }, 90));
+    EXPECT_EQ(*spares, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(, StaffedGarage, testing::ValuesIn(trades), testing::PrintToStringParamName());
