@@ -68,6 +68,10 @@ Json WritePolymorphic(const void* whole, const std::type_info& type);
 template <class T, class... Among>
 concept OneOf = (std::same_as<T, Among> || ...);
 
+/// A record with fields of its own, which a document holds as an object.
+template <class T>
+concept Described = requires(Type<T>& type) { T::Describe(type); };
+
 }  // namespace detail
 
 /// Vectors are arrays, or one number for every axis. Rotations are Euler angles. Colours are "#RRGGBB[AA]", a palette
@@ -99,14 +103,23 @@ struct Codec<T> : PlainCopy<T> {
     static Json Write(T value) { return static_cast<std::int64_t>(value); }
 };
 
-/// In content, a single string stands for a list of one.
+/// In content, a single string stands for a list of one. When a damaged save is salvaged, an element that should be
+/// a record and is not is left out on its own, as nothing tells which record it was.
 template <class T>
 struct Codec<std::vector<T>> {
     static void Read(const Json& json, std::vector<T>& list, Reader& reader) {
         const std::span<const Json> items = reader.IsStrict() && json.IsString() ? std::span(&json, 1) : json.Items();
         list.clear();
-        list.resize(items.size());
-        for (std::size_t i = 0; i < items.size(); ++i) ReadValue(items[i], list[i], reader);
+        list.reserve(items.size());
+        for (const Json& item : items) {
+            if constexpr (detail::Described<T>) {
+                if (reader.resets && !item.IsObject() && !item.IsNull()) {
+                    reader.resets->push_back("a record is left out (expected a record)");
+                    continue;
+                }
+            }
+            ReadValue(item, list.emplace_back(), reader);
+        }
     }
     static Json Write(const std::vector<T>& list) {
         Json::Array items;

@@ -22,9 +22,9 @@ public:
 
     /// Replaces `record` with the file's. A file that is missing, blank or damaged comes back from its backup, and a
     /// damaged one is kept beside it as ".corrupt". When neither can be read whole, `record` gets what is sound of the
-    /// file, or else of the backup, with the defaults in place of the fields that are not, and without the records
-    /// of a keyed list that are not, and that is written at once; when neither is a record at all, `record` stays as
-    /// it is. Returns whether there was anything at all to read.
+    /// file, or else of the backup, with the defaults in place of the fields that are not, and without the elements
+    /// of a list of records that are not, and that is written at once; when neither is a record at all, `record`
+    /// stays as it is. Returns whether there was anything at all to read.
     template <class Record>
     bool Read(Record& record) const {
         return ReadWith([&record](const engine::Json& json, engine::Reader& reader) {

@@ -144,6 +144,7 @@ TEST_F(SaveFiles, OneBadFieldCostsOnlyItselfWhenTheBackupCannotServe) {
         wallet + R"(,"noAds":"yes")",
         wallet + ",\"hat\":\"caf\xE9\"",
         "\"inventoryResources\":[{\"t\":3,\"a\":120},{\"t\":44,\"a\":7,\"e\":\"\xC0\x80\"}]",
+        R"("inventoryResources":[{"t":3,"a":120},"x",[],{"t":44,"a":7}])",
     };
     for (const std::string& fields : badFields) {
         for (const bool damagedBackup : {false, true}) {
@@ -169,9 +170,9 @@ TEST_F(SaveFiles, OneBadFieldCostsOnlyItselfWhenTheBackupCannotServe) {
     }
 }
 
-TEST_F(SaveFiles, ADamagedKeyedListKeepsEachSoundRecordAsItWas) {
+TEST_F(SaveFiles, ADamagedListKeepsEachSoundRecordAsItWas) {
     // Each damaged level beside the sound level that holds what can be kept of it. The damage comes first in each
-    // list, where a record that took another's key would push the real one out.
+    // keyed list, where a record that took another's key would push the real one out.
     const struct {
         std::string damaged, sound;
     } levels[] = {
@@ -187,6 +188,10 @@ TEST_F(SaveFiles, ADamagedKeyedListKeepsEachSoundRecordAsItWas) {
         {R"({"s":[{"i":4294967296,"sR":[{"t":3,"a":9}]},{"i":0,"sR":[{"t":3,"a":2,"rV":4}]}],)"
          R"("ck":[{"i":null},{"i":8,"n":3}],"w":[{"i":[0],"s":4},{"i":0,"s":1}]})",
          R"({"s":[{"i":0,"sR":[{"t":3,"a":2,"rV":4}]}],"ck":[{"i":0},{"i":8,"n":3}],"w":[{"i":0,"s":1}]})"},
+        {R"({"z":[{"z":1,"ul":1,"uv":2},5,{"z":3,"ul":2}],"rp":[true,{"i":1,"o":2,"sR":[{"t":3,"a":10},"x"]}],)"
+         R"("c":[{"i":0,"r":[[],{"t":3,"a":20}]}]})",
+         R"({"z":[{"z":1,"ul":1,"uv":2},{"z":3,"ul":2}],"rp":[{"i":1,"o":2,"sR":[{"t":3,"a":10}]}],)"
+         R"("c":[{"i":0,"r":[{"t":3,"a":20}]}]})"},
     };
     for (const auto& [damaged, sound] : levels) {
         SCOPED_TRACE(damaged);
