@@ -51,7 +51,10 @@ TEST_F(Mix, GarageOneInPlayIsAsLoudAsPhonesPlayAndKeepsOffFullScale) {
     EXPECT_GE(Recorded().size(), 60u * 44100 * 2);
 }
 
-TEST_F(Mix, EachGarageInPlayStaysUnderTheCeilingOfAFinerMeter) {
+/// A minute of each garage.
+using LongMix = Mix;
+
+TEST_F(LongMix, EachGarageInPlayStaysUnderTheCeilingOfAFinerMeter) {
     for (const int garage : {0, 1, 2}) {
         SCOPED_TRACE(garage);
         WriteFile("gamedata.json", fmt::format(R"({{"player":{{"currentLevelIndex":{}}}}})", garage));

@@ -131,8 +131,8 @@ TEST_F(Limiting, ALoudLowNoteComesOutAsAPureToneAtTheCeiling) {
     // its harmonics, which a bass line makes buzz.
     for (const double hertz : {20.0, 30.0, 40.0, 60.0, 100.0, 1000.0}) {
         SCOPED_TRACE(hertz);
-        const auto output = Limit(Sine(hertz, OverTheCeiling(12), 3.1));
-        const auto steady = Heard(output, 1, 3);  // A whole number of periods of each.
+        const auto output = Limit(Sine(hertz, OverTheCeiling(12), 2.1));
+        const auto steady = Heard(output, 1, 2);  // A whole number of periods of each.
         EXPECT_LT(HarmonicDistortion(steady, hertz), -60);
         EXPECT_LE(ToneLevel(steady, hertz), ceiling);
         EXPECT_GT(ToneLevel(steady, hertz), ceiling - 1) << "turned down no further than it needs";
