@@ -1,6 +1,7 @@
 #pragma once
 #include <span>
 
+#include "engine/physics/physics.h"
 #include "pawns/pawn_component.h"
 
 namespace engine {
@@ -51,6 +52,9 @@ public:
 private:
     void OnPhysicsStep() override;
     void Move(float seconds);
+    /// Where the pawn is stuck on the corner of something that stands out of its way by less than the pawn is wide,
+    /// the way round that corner; elsewhere `wish` itself, which the solver turns along whatever the pawn meets.
+    engine::Vec3 RoundCorners(engine::Vec3 wish);
     void CheckCurves(std::vector<std::string>& problems) const;
 
     engine::Asset<PawnPhysicsSettings> settings;
@@ -63,4 +67,7 @@ private:
     engine::Vec3 goalVelocity;  ///< The velocity that the force aims at.
     float targetMoveSpeed = 0;
     float targetMoveAcceleration = 0;
+    engine::Vec3 rounding;                ///< The way round a corner that the last step took, if it took one.
+    engine::Ref<engine::Collider> shape;  ///< The pawn's own, which comes with its skin.
+    engine::ColliderList touching;        ///< Kept from step to step, so that asking does not allocate.
 };

@@ -57,6 +57,37 @@ TEST_F(Steering, ThePlayerSlidesAlongWallsAndRecoversFromAShove) {
     EXPECT_LT(Speed(), 0.1);
 }
 
+TEST_F(Steering, PawnsSlideAlongAWallPastWhatStandsOutOfItLessThanTheyAreWide) {
+    // Walls with pillars half a unit proud of them, every 8 units, as the garages have; a hot-dog counter whose grill
+    // stands 0.8 further back than its front. A pawn is 2 wide.
+    Boot(
+        R"([{ "name": "Wall", "layer": "Obstacle", "position": [0, 5, 6.6], "components": { "BoxCollider": { "size": [200, 10, 1.2] } } },
+             { "name": "Pillar", "layer": "Obstacle", "position": [-36, 5, 6.6], "repeat": { "count": 12, "step": [8, 0, 0] },
+               "components": { "BoxCollider": { "size": [2.2, 10, 2.2] } } },
+             { "name": "Grill", "layer": "Obstacle", "position": [0, 2, -6.3], "components": { "BoxCollider": { "size": [200, 4, 3.4] } } },
+             { "name": "Counter", "layer": "Obstacle", "position": [-36, 2, -6.3], "repeat": { "count": 6, "step": [16, 0, 0] },
+               "components": { "BoxCollider": { "size": [8, 4, 5] } } }])");
+    Pawn& worker = MakePawn("Worker", {-40, 0, 0});
+    const SceneObject& walker = worker.Object();
+    for (const float side : {1.f, -1.f}) {
+        SCOPED_TRACE(side);
+        const Vec3 way = Normalized(Vec3{1, 0, side});
+        const Vec3 playerFrom = Position(), workerFrom = walker.Position();
+        for (const double end = Game().Elapsed() + 3; Game().Elapsed() < end; Game().Frame()) {
+            Hero().MoveInDirection(Hero().Object().InverseTransformDirection(way));
+            worker.MoveInDirection(walker.InverseTransformDirection(way));
+        }
+        // Half its free speed along the wall, on average over the whole way, including the run up to it.
+        EXPECT_GT(Position().x - playerFrom.x, 3 * 15 / 2.f);
+        EXPECT_GT(walker.Position().x - workerFrom.x, 3 * 10 / 2.f);
+        Hero().Physics()->SetTargetVelocity(Zero);
+        worker.Physics()->SetTargetVelocity(Zero);
+        Hero().Object().SetPosition({0, 0, 0});
+        worker.Object().SetPosition({-40, 0, 0});
+        Wait(0.5);
+    }
+}
+
 TEST_F(Steering, ALockedPawnFacesItsTargetWhereverItWalks) {
     Boot(R"([{ "name": "Car", "position": [-500, 0, 0] }])");
     Hero().Physics()->LockOnTarget(Object("Car"));

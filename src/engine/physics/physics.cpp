@@ -43,6 +43,10 @@ bool CheckSphere(Vec3 center, float radius, LayerMask layers) {
     return !PhysicsWorld::Get().CurrentIndex().Touching(Volume::Sphere(center, radius), layers).empty();
 }
 
+LayerMask MetBy(Layer layer) {
+    return PhysicsWorld::Get().TouchedBy(layer);
+}
+
 std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance, LayerMask layers, Triggers triggers) {
     std::optional<RaycastHit> nearest;
     ForEachHit(ray, maxDistance, layers, triggers, [&](const RaycastHit& hit) {

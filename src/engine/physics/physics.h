@@ -32,6 +32,8 @@ void OverlapSphere(Vec3 center, float radius, LayerMask layers, ColliderList& fo
 void OverlapBox(Vec3 center, Vec3 halfSize, Quat rotation, LayerMask layers, ColliderList& found);
 /// Whether the sphere touches any collider or trigger.
 bool CheckSphere(Vec3 center, float radius, LayerMask layers);
+/// The layers whose colliders bump into, or set off, a collider on `layer`.
+LayerMask MetBy(Layer layer);
 
 /// The nearest hit. A ray does not hit the colliders that it starts in.
 std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance, LayerMask layers,

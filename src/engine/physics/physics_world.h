@@ -25,12 +25,12 @@ public:
     void Step(float seconds);
     void Interpolate(float blend);
     int SteppedBodyCount() const { return static_cast<int>(steppedBodies.size()); }
+    LayerMask TouchedBy(Layer layer) const { return touchedBy[static_cast<std::size_t>(layer.Index())]; }
 
 private:
     friend class Collider;
     friend class RigidBody;
 
-    LayerMask TouchedBy(Layer layer) const { return touchedBy[static_cast<std::size_t>(layer.Index())]; }
     void DropIdleBodies();
     void NoteCollisions();
     void NoteTriggers();
