@@ -59,6 +59,8 @@ void CarSequenceInteractable::OnInteractionEnter(Pawn& pawn) {
 }
 
 void CarSequenceInteractable::OnInteractionStay(Pawn& pawn) {
+    // Also once the part is done: a worker makes room by fitting the last tyre here.
+    OfferFallen(pawn);
     if (!IsOpen()) return;
     // Its arrival came while the part was still shut, and was not heeded then.
     if (!IsHere(pawn)) return OnInteractionEnter(pawn);
@@ -81,6 +83,17 @@ void CarSequenceInteractable::HandOver(ResourcePickup& item) {
     item.LieStill();
     item.AnimateFlyPositionLocal(place, engine::Zero, engine::One, DropHopHeight, DropHopSeconds, {},
                                  engine::Ease::OutQuad);
+    // A worker sees nothing on the floor, so the part itself hands it on.
+    fallen = item;
+}
+
+void CarSequenceInteractable::OfferFallen(Pawn& pawn) {
+    if (!fallen) return;
+    if (!fallen->Loose()) {
+        fallen = nullptr;
+    } else if (pawn.Inventory()->ReceiveItem(*fallen)) {
+        fallen = nullptr;
+    }
 }
 
 bool CarSequenceInteractable::UseUp(Pawn& pawn, ResourceType type) {

@@ -51,7 +51,7 @@ protected:
     bool IsOpen() const { return active && !completed; }
     bool IsHere(const Pawn& pawn) const;
     /// Takes an item off the car and puts it on the served pawn's stack. One that finds no room there comes down on the
-    /// floor in front of that pawn, inside its reach, for it to take as soon as it has room.
+    /// floor in front of that pawn, inside its reach, and goes to whichever pawn next stands here with room for it.
     void HandOver(ResourcePickup& item);
     /// Destroys the topmost item of that kind on the pawn's stack. False when it has none.
     static bool UseUp(Pawn& pawn, ResourceType type);
@@ -59,10 +59,13 @@ protected:
     engine::Ref<Pawn> pawnInteract;  ///< The pawn being served.
 
 private:
-    engine::Ref<NavMesh::NavPoint> navPoint;
+    /// Hands on what came down here for want of room, unless someone has picked it up meanwhile.
+    void OfferFallen(Pawn& pawn);
 
+    engine::Ref<NavMesh::NavPoint> navPoint;
     bool active = false;
     bool completed = false;
+    engine::Ref<ResourcePickup> fallen;
     engine::Ref<CarPitStopSequence> sequence;
     std::vector<engine::Ref<Pawn>> arrived;  ///< Those that have had `InteractEnter` and not left since.
 };

@@ -1,0 +1,34 @@
+#include <fmt/format.h>
+
+#include "engine/scene/scenes.h"
+#include "support/game_test.h"
+#include "world/items/resource_pickup.h"
+
+namespace {
+
+/// The shipped tyre shop, played by the autoplayer with its mechanics at work. GARAGE_SEED tries another seed.
+class LongStaffedShop : public GameTest {
+protected:
+    LongStaffedShop() {
+        UseShippedGarages();
+        settings.app.seed = 4242;
+        if (const char* seed = std::getenv("GARAGE_SEED")) settings.app.seed = std::stoull(seed);
+        Boot();
+    }
+};
+
+TEST_F(LongStaffedShop, KeepsItsFloorsClearForTwoHours) {
+    constexpr double TwoHours = 2 * 60 * 60;
+    Do(fmt::format("autoplay {} on", TwoHours));
+    // Money that a full stack refused is lost by design; goods are not.
+    std::vector<std::string> loose;
+    for (const auto& item : engine::FindAll<ResourcePickup>()) {
+        if (item->Loose() && item->Type() != ResourceType::Money) {
+            const engine::Vec3 at = item->Object().Position();
+            loose.push_back(fmt::format("{} at {:.1f}, {:.1f}", item->Object().Name(), at.x, at.z));
+        }
+    }
+    EXPECT_THAT(loose, testing::IsEmpty());
+}
+
+}  // namespace
