@@ -24,6 +24,11 @@ protected:
                 {{ "name": "Card", "use": "ui/world_canvas", {} "children": [{{ "name": "Panel", "use": "ui/panel" }}] }} ] }})",
                                    objects.empty() ? "" : ",", name, label);
         }
+        // A screen canvas of its own, as the compass and an advert's banner have.
+        objects +=
+            R"(, { "name": "Overlay", "components": { "Canvas": { "space": "Screen", "order": 40 } }, "children": [
+            { "name": "Corner", "position": [-60, 300, 0], "components": { "RectTransform": { "anchor": "BottomRight", "size": [140, 140] },
+                                                                          "Image": { "color": "white" } } } ] })";
         Boot("[" + objects + "]");
     }
 
@@ -42,60 +47,112 @@ protected:
     engine::widgets::PixelRect RectOf(std::string_view name) {
         return engine::widgets::ShownRectOf(Get<engine::Canvas>(name)).value();
     }
+    /// Where a part of the HUD is drawn, without what lies on it.
+    static engine::widgets::PixelRect HudRect(std::string_view hudPart) {
+        const engine::SceneObject& part = Part(hudPart);
+        for (const engine::widgets::Drawn& drawn : engine::widgets::DrawnThisFrame()) {
+            if (&drawn.widget->Object() == &part) return drawn.rect;
+        }
+        throw std::runtime_error(std::string(hudPart) + " is not drawn");
+    }
     static bool Inside(Vec2 pixel, const engine::widgets::PixelRect& rect) {
         return glm::all(glm::greaterThanEqual(pixel, rect.min)) && glm::all(glm::lessThanEqual(pixel, rect.max));
     }
 };
 
-TEST_F(WorldLabels, ALabelUnderTheHudFadesAndComesBackAwayFromIt) {
+TEST_F(WorldLabels, APlainCanvasUnderTheHudFadesAndComesBackAwayFromIt) {
     BootLabels();
-    for (const char* name : {"Sign", "Offer", "Plain"}) {
-        for (const char* hudPart : {"Gameplay/Menu/Settings", "Gameplay/Money"}) {
-            SCOPED_TRACE(fmt::format("{} under {}", name, hudPart));
-            PutUnder(name, hudPart);
-            EXPECT_LT(FadeOf(name), 0.5f);
-            PutAt(name, OpenGround);
+    for (const char* hudPart : {"Gameplay/Menu/Settings", "Gameplay/Money"}) {
+        SCOPED_TRACE(hudPart);
+        PutUnder("Plain", hudPart);
+        EXPECT_LT(FadeOf("Plain"), 0.5f);
+        PutAt("Plain", OpenGround);
+        EXPECT_EQ(FadeOf("Plain"), Solid);
+    }
+}
+
+TEST_F(WorldLabels, ALabelMovesOutFromUnderTheHudWholeAndGoesBackWhenItCan) {
+    BootLabels();
+    const Vec2 screen = engine::Screen::Size();
+    const std::array<engine::SceneObject*, 4> hudParts{&Part("Gameplay/Menu/Settings"), &Part("Gameplay/Money"),
+                                                       &Part("Gameplay/Tickets"), &Object("Overlay/Corner")};
+    for (const char* name : {"Order", "Offer", "Sign"}) {
+        for (engine::SceneObject* hudPart : hudParts) {
+            SCOPED_TRACE(fmt::format("{} under {}", name, hudPart->Path()));
+            const Vec2 hudCenter = engine::widgets::ShownCenterOf(*hudPart).value();
+            PutAt(name, hudCenter);
+            const engine::widgets::PixelRect shown = RectOf(name);
+            EXPECT_FALSE(Inside(hudCenter, shown));
+            EXPECT_TRUE(Inside(shown.min, {{0, 0}, screen}) && Inside(shown.max, {{0, 0}, screen}));
             EXPECT_EQ(FadeOf(name), Solid);
         }
+        PutAt(name, OpenGround);
+        EXPECT_LT(glm::distance(RectOf(name).Center(), OpenGround), 1);
         Object(name).SetPosition({40, 0, 40});
     }
 }
 
-TEST_F(WorldLabels, AnOrderMovesOutFromUnderTheHudWholeAndGoesBackWhenItCan) {
+TEST_F(WorldLabels, AMovedLabelKeepsItsWayUntilHomeIsWellClear) {
+    BootLabels();
+    // Just under the bottom of the tickets counter: the order goes down out of it, a little.
+    const engine::widgets::PixelRect counter = HudRect("Gameplay/Tickets");
+    PutAt("Order", {counter.Center().x, counter.min.y});
+    const engine::widgets::PixelRect moved = RectOf("Order");
+    ASSERT_LE(moved.max.y, counter.min.y);
+    const float halfHeight = (moved.max.y - moved.min.y) / 2;
+
+    // A few pixels further down its home is clear, but only just: it stays where it went, riding along with the post.
+    constexpr float Nudge = 4;
+    PutAt("Order", {counter.Center().x, counter.min.y - halfHeight - Nudge});
+    EXPECT_NEAR(RectOf("Order").max.y, moved.max.y - halfHeight - Nudge, 1);
+    // Clear by a good margin, it is home again.
+    PutAt("Order", {counter.Center().x, counter.min.y - halfHeight - 40});
+    EXPECT_NEAR(RectOf("Order").Center().y, counter.min.y - halfHeight - 40, 1);
+}
+
+TEST_F(WorldLabels, LabelsInOnePlaceMoveApartByRankAndNoneHidesAnother) {
+    BootLabels();
+    PutAt("Sign", OpenGround);
+    PutAt("Offer", OpenGround);
+    PutAt("Order", OpenGround + Vec2(10, 10));
+    Wait(0.5);
+    const std::array names{"Order", "Offer", "Sign"};
+    // The order ranks first and stays where it was put; the others move off it and off each other.
+    EXPECT_LT(glm::distance(RectOf("Order").Center(), OpenGround + Vec2(10, 10)), 1);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        EXPECT_EQ(FadeOf(names[i]), Solid) << names[i];
+        for (std::size_t j = i + 1; j < names.size(); ++j)
+            EXPECT_FALSE(RectOf(names[i]).Overlaps(RectOf(names[j]))) << names[i] << " and " << names[j];
+    }
+}
+
+TEST_F(WorldLabels, ALabelAtTheScreensEdgeComesInWholeAndOneWhosePlaceIsOffItIsNotDrawn) {
     BootLabels();
     const Vec2 screen = engine::Screen::Size();
-    for (const char* hudPart : {"Gameplay/Menu/Settings", "Gameplay/Money", "Gameplay/Tickets"}) {
-        SCOPED_TRACE(hudPart);
-        PutUnder("Order", hudPart);
-        const engine::widgets::PixelRect shown = RectOf("Order");
-        EXPECT_FALSE(Inside(*engine::widgets::ShownCenterOf(Part(hudPart)), shown));
+    for (const Vec2& nearEdge : {Vec2(screen.x - 10, 300), Vec2(8, 420), Vec2(300, 12)}) {
+        SCOPED_TRACE(fmt::format("at {}, {}", nearEdge.x, nearEdge.y));
+        PutAt("Offer", nearEdge);
+        const engine::widgets::PixelRect shown = RectOf("Offer");
         EXPECT_TRUE(Inside(shown.min, {{0, 0}, screen}) && Inside(shown.max, {{0, 0}, screen}));
-        EXPECT_EQ(FadeOf("Order"), Solid);
+        EXPECT_EQ(FadeOf("Offer"), Solid);
     }
-    PutAt("Order", OpenGround);
-    EXPECT_TRUE(Inside(OpenGround, RectOf("Order")));
-    EXPECT_LT(glm::distance(RectOf("Order").Center(), OpenGround), 1);
+    PutAt("Offer", {screen.x + 10, 300});
+    EXPECT_EQ(FadeOf("Offer"), 0);
+    PutAt("Offer", OpenGround);
+    EXPECT_EQ(FadeOf("Offer"), Solid);
 }
 
-TEST_F(WorldLabels, AnOfferGivesWayToAnOrderAndNotTheOtherWayRound) {
-    BootLabels();
-    PutAt("Order", OpenGround);
-    PutAt("Offer", OpenGround + Vec2(30, 20));
-    EXPECT_LT(FadeOf("Offer"), 0.5f);
-    EXPECT_EQ(FadeOf("Order"), Solid);
-    PutAt("Sign", OpenGround);
-    EXPECT_EQ(FadeOf("Sign"), Solid);
-}
-
-TEST_F(WorldLabels, ALabelInFrontOfThePlayerFadesPartlyAndAPlainCanvasStays) {
+TEST_F(WorldLabels, ALabelInFrontOfThePlayerFadesPartlyButOneToBeReadStaysReadable) {
     BootLabels();
     const engine::Ref<engine::Camera> camera = engine::Camera::Main();
     const Vec2 player = Vec2(camera->WorldToScreenPoint(engine::Up * 2.5f));
-    for (const char* name : {"Sign", "Order", "Offer"}) {
+    constexpr float Readable = 0.6f;
+    for (const auto& [name, least, most] :
+         {std::tuple{"Sign", 0.2f, Readable - 0.01f}, {"Order", Readable, Readable}, {"Offer", Readable, Readable}}) {
         SCOPED_TRACE(name);
         PutAt(name, player);
-        EXPECT_GT(FadeOf(name), 0.2f);
-        EXPECT_LT(FadeOf(name), 0.6f);
+        EXPECT_GE(FadeOf(name), least);
+        EXPECT_LE(FadeOf(name), most);
         Object(name).SetPosition({40, 0, 40});
     }
     PutAt("Plain", player);

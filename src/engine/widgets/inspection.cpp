@@ -52,6 +52,14 @@ PixelRect RectOf(const Widget& widget, const Frame& frame) {
     return ProjectedBox(frame, -half, half);
 }
 
+std::optional<PixelRect> DrawnRectOf(Widget& widget, const Frame& frame) {
+    auto* text = dynamic_cast<Text*>(&widget);
+    if (!text) return RectOf(widget, frame);
+    if (text->Content().empty()) return {};
+    const auto [min, max] = text->LettersBox();
+    return ProjectedBox(frame, min, max);
+}
+
 std::optional<PixelRect> ShownRectOf(Canvas& canvas) {
     std::optional<PixelRect> shown;
     Visit(canvas, [&](const Widget& widget, const Frame& frame) {

@@ -35,6 +35,8 @@ std::optional<Vec2> ShownCenterOf(const SceneObject& object);
 
 /// Where a widget appears, whether or not it is clear or off the screen. Its visitor hands out the frame.
 PixelRect RectOf(const Widget& widget, const Frame& frame);
+/// Where a widget is drawn: a label round its letters, and none when it has no text; anything else as `RectOf`.
+std::optional<PixelRect> DrawnRectOf(Widget& widget, const Frame& frame);
 /// What shows of a canvas: the rectangle round its visible graphics; none when nothing of it shows.
 std::optional<PixelRect> ShownRectOf(Canvas& canvas);
 

@@ -1,6 +1,8 @@
 #include "ui/labels/hud_clearance.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "engine/data/type.h"
 #include "engine/platform/screen.h"
@@ -17,6 +19,10 @@ namespace {
 
 using engine::widgets::PixelRect;
 
+/// Of the screen's area: a HUD element as large is a backdrop, such as a screen's dimming, and nothing to keep clear
+/// of.
+constexpr float BackdropShare = 0.5f;
+
 /// World units across the shoulders.
 constexpr float PlayerWidth = 3;
 
@@ -31,6 +37,14 @@ bool AnyOverlaps(const std::vector<PixelRect>& rects, const PixelRect& rect) {
 
 PixelRect Moved(PixelRect rect, engine::Vec2 by) {
     return {rect.min + by, rect.max + by};
+}
+
+PixelRect Grown(PixelRect rect, float by) {
+    return {rect.min - by, rect.max + by};
+}
+
+bool IsOnScreen(engine::Vec2 pixel) {
+    return glm::clamp(pixel, engine::Vec2(0), engine::Screen::Size()) == pixel;
 }
 
 /// The world offset that moves a canvas this many pixels on its camera's screen.
@@ -50,8 +64,10 @@ engine::Vec3 WorldOffset(const engine::Canvas& canvas, engine::Vec2 pixels) {
 void HudClearance::Describe(engine::Type<HudClearance>& type) {
     type.Field("coveredAlpha", &HudClearance::coveredAlpha)
         .Field("frontAlpha", &HudClearance::frontAlpha)
+        .Field("readableAlpha", &HudClearance::readableAlpha)
         .Field("fadeSeconds", &HudClearance::fadeSeconds)
         .Field("gap", &HudClearance::gap)
+        .Field("hysteresis", &HudClearance::hysteresis)
         .Field("seeThrough", &HudClearance::seeThrough);
 }
 
@@ -59,62 +75,92 @@ void HudClearance::OnDisable() {
     for (const engine::Ref<engine::Canvas>& canvas : engine::Canvas::All()) {
         if (!InWorld(*canvas)) continue;
         canvas->SetFade(1);
-        if (const auto label = canvas->GetComponent<WorldLabel>()) label->Shift({});
+        if (const auto label = canvas->GetComponent<WorldLabel>()) {
+            label->Shift({});
+            label->SetWay({});
+        }
     }
+    lastSeen.clear();
 }
 
 void HudClearance::GatherHud() {
-    hud.clear();
-    const engine::Ref<engine::Canvas> screen = Object().GetComponentInParent<engine::Canvas>();
-    if (!screen) return;
-    engine::widgets::Visit(*screen, [&](const engine::Widget& widget, const engine::widgets::Frame& frame) {
-        const auto* graphic = dynamic_cast<const engine::Graphic*>(&widget);
-        if (!graphic || graphic->Alpha() <= 0 || frame.tint.a <= 0 || frame.Density() <= 0) return;
-        const engine::SceneObject& object = widget.Object();
-        const auto within = [&](const engine::SceneObject& part) { return &object == &part || object.IsChildOf(part); };
-        if (!within(Object()) || std::ranges::any_of(seeThrough, [&](const auto& part) { return within(*part); }))
-            return;
-        hud.push_back(engine::widgets::RectOf(widget, frame));
-    });
+    seen.clear();
+    // Everything on the screen's canvases counts, the compass and an advert's banner as much as this screen's own,
+    // but for what covers so much of the screen that it is a backdrop rather than something to keep clear of.
+    const engine::Vec2 screen = engine::Screen::Size();
+    const float backdrop = screen.x * screen.y * BackdropShare;
+    for (engine::Canvas* canvas : engine::widgets::CanvasesIn(engine::Canvas::Space::Screen)) {
+        engine::widgets::Visit(*canvas, [&](engine::Widget& widget, const engine::widgets::Frame& frame) {
+            const auto* graphic = dynamic_cast<const engine::Graphic*>(&widget);
+            if (!graphic || graphic->Alpha() <= 0 || frame.tint.a < engine::widgets::Invisible || frame.Density() <= 0)
+                return;
+            const engine::SceneObject& object = widget.Object();
+            if (std::ranges::any_of(seeThrough,
+                                    [&](const auto& part) { return &object == part.Get() || object.IsChildOf(*part); }))
+                return;
+            const std::optional<PixelRect> rect = engine::widgets::DrawnRectOf(widget, frame);
+            if (!rect) return;
+            const engine::Vec2 size = rect->max - rect->min;
+            if (size.x * size.y < backdrop) seen.push_back(*rect);
+        });
+    }
+    // The HUD mostly stands still: sort out what lies within what only when something moved.
+    if (seen == lastSeen) return;
+    lastSeen = seen;
     // A label on a button adds nothing but work. Of two equal rectangles the first stays.
-    const auto within = [](const PixelRect& inner, const PixelRect& outer) {
+    const auto inside = [](const PixelRect& inner, const PixelRect& outer) {
         return glm::all(glm::greaterThanEqual(inner.min, outer.min)) &&
                glm::all(glm::lessThanEqual(inner.max, outer.max));
     };
-    elements.clear();
-    for (std::size_t i = 0; i < hud.size(); ++i) {
+    hud.clear();
+    for (std::size_t i = 0; i < seen.size(); ++i) {
         bool covered = false;
-        for (std::size_t j = 0; j < hud.size() && !covered; ++j) {
-            covered = j != i && within(hud[i], hud[j]) && (j < i || !within(hud[j], hud[i]));
+        for (std::size_t j = 0; j < seen.size() && !covered; ++j) {
+            covered = j != i && inside(seen[i], seen[j]) && (j < i || !inside(seen[j], seen[i]));
         }
-        if (!covered) elements.push_back(hud[i]);
+        if (!covered) hud.push_back(seen[i]);
     }
-    std::swap(hud, elements);
 }
 
-engine::Vec2 HudClearance::WayOut(PixelRect rect) {
-    if (!AnyOverlaps(hud, rect)) return {0, 0};
-    // Each way lines the rectangle up with a side of some HUD element, across or up, or both.
-    across.assign({0});
-    up.assign({0});
-    for (const PixelRect& element : hud) {
-        across.insert(across.end(), {element.min.x - gap - rect.max.x, element.max.x + gap - rect.min.x});
-        up.insert(up.end(), {element.min.y - gap - rect.max.y, element.max.y + gap - rect.min.y});
-    }
+bool HudClearance::Fits(const PixelRect& rect, float margin) const {
     const engine::Vec2 screen = engine::Screen::Size();
-    std::optional<engine::Vec2> best;
-    for (const float x : across) {
-        for (const float y : up) {
-            const engine::Vec2 way{x, y};
-            if (best && engine::Length(way) >= engine::Length(*best)) continue;
-            // Only along the way it moves: a bubble that reaches past an edge may still slide along it.
-            const PixelRect there = Moved(rect, way);
-            if (x != 0 && (there.min.x < 0 || there.max.x > screen.x)) continue;
-            if (y != 0 && (there.min.y < 0 || there.max.y > screen.y)) continue;
-            if (!AnyOverlaps(hud, there)) best = way;
+    const PixelRect around = Grown(rect, margin);
+    return around.min.x >= 0 && around.min.y >= 0 && around.max.x <= screen.x && around.max.y <= screen.y &&
+           !AnyOverlaps(hud, around) && !AnyOverlaps(placed, around);
+}
+
+std::optional<engine::Vec2> HudClearance::WayOut(const PixelRect& rect) {
+    // Each way lines the rectangle up with a side of something in the way, or of the screen, across or up, or both.
+    const engine::Vec2 screen = engine::Screen::Size();
+    across.assign({0, gap - rect.min.x, screen.x - gap - rect.max.x});
+    up.assign({0, gap - rect.min.y, screen.y - gap - rect.max.y});
+    for (const std::vector<PixelRect>* obstacles : {&hud, &placed}) {
+        for (const PixelRect& other : *obstacles) {
+            across.insert(across.end(), {other.min.x - gap - rect.max.x, other.max.x + gap - rect.min.x});
+            up.insert(up.end(), {other.min.y - gap - rect.max.y, other.max.y + gap - rect.min.y});
         }
     }
-    return best.value_or(engine::Vec2(0));
+    const auto nearestFirst = [](float way) { return std::abs(way); };
+    std::ranges::sort(across, {}, nearestFirst);
+    std::ranges::sort(up, {}, nearestFirst);
+    // A hair less than the gap, so that a side lined up exactly still counts as clear.
+    const float margin = gap * 0.99f;
+    // For each way across, the first way up that fits is its best; and no way across can do better once it alone
+    // is as long as the best found.
+    std::optional<engine::Vec2> best;
+    float shortest = std::numeric_limits<float>::infinity();
+    for (const float x : across) {
+        if (x * x >= shortest) break;
+        for (const float y : up) {
+            if (x * x + y * y >= shortest) break;
+            if (Fits(Moved(rect, {x, y}), margin)) {
+                best = engine::Vec2(x, y);
+                shortest = x * x + y * y;
+                break;
+            }
+        }
+    }
+    return best;
 }
 
 std::optional<PixelRect> HudClearance::PlayerRect() const {
@@ -133,39 +179,62 @@ std::optional<PixelRect> HudClearance::PlayerRect() const {
     return rect;
 }
 
+void HudClearance::FadeTo(engine::Canvas& canvas, float alpha) const {
+    const float step = fadeSeconds > 0 ? engine::Time::RealDelta() / fadeSeconds : 1;
+    canvas.SetFade(engine::MoveTowards(canvas.Fade(), alpha, step));
+}
+
+void HudClearance::Place(WorldLabel& label, engine::Canvas& canvas) {
+    // Measured at home, where it would stand if nothing were in the way, and as if it had not faded: one that was
+    // hidden would otherwise show nothing to measure.
+    label.Shift({});
+    const float fade = canvas.Fade();
+    canvas.SetFade(1);
+    const std::optional<PixelRect> home = engine::widgets::ShownRectOf(canvas);
+    canvas.SetFade(fade);
+    if (!home || !IsOnScreen(home->Center())) {
+        // Its place is off the screen: rather than hang cut at the edge, it waits there unseen.
+        label.SetWay({});
+        canvas.SetFade(home ? 0 : 1);
+        return;
+    }
+    const engine::Vec2 last = label.Way();
+    engine::Vec2 way = last;
+    if (last == engine::Vec2(0) ? Fits(*home, 0) : Fits(*home, hysteresis)) {
+        way = {};
+    } else if (last == engine::Vec2(0) || !Fits(Moved(*home, last), 0)) {
+        // Where nothing fits, it at least comes in from the edge.
+        const engine::Vec2 screen = engine::Screen::Size();
+        const engine::Vec2 inside =
+            glm::clamp(home->min, engine::Vec2(0), screen - (home->max - home->min)) - home->min;
+        way = WayOut(*home).value_or(inside);
+    }
+    label.SetWay(way);
+    if (way != engine::Vec2(0)) label.Shift(WorldOffset(canvas, way));
+    const PixelRect there = Moved(*home, way);
+    placed.push_back(there);
+
+    const bool inFront = player && player->Overlaps(there);
+    const float alpha = !inFront ? 1 : label.MustBeRead() ? readableAlpha : frontAlpha;
+    FadeTo(canvas, alpha);
+    // Coming back into view it shows at once rather than passing through faint.
+    if (label.MustBeRead()) canvas.SetFade(std::max(canvas.Fade(), readableAlpha));
+}
+
 void HudClearance::OnLateFrame() {
     GatherHud();
-    const std::optional<PixelRect> player = PlayerRect();
-    const float step = fadeSeconds > 0 ? engine::Time::RealDelta() / fadeSeconds : 1;
-    const auto fadeTo = [&](engine::Canvas& canvas, float alpha) {
-        canvas.SetFade(engine::MoveTowards(canvas.Fade(), alpha, step));
-    };
-    const auto inFront = [&](const PixelRect& rect) { return player && player->Overlaps(rect); };
-
-    // Orders first: where they end up decides which offers must give way.
-    orders.clear();
+    player = PlayerRect();
+    placed.clear();
+    labels.clear();
     for (const engine::Ref<engine::Canvas>& canvas : engine::Canvas::All()) {
-        const engine::Ref<WorldLabel> label = canvas->GetComponent<WorldLabel>();
-        if (!InWorld(*canvas) || !label || label->GetKind() != WorldLabel::Kind::Order) continue;
-        label->Shift({});
-        std::optional<PixelRect> rect = engine::widgets::ShownRectOf(*canvas);
-        if (!rect) continue;
-        const engine::Vec2 away = WayOut(*rect);
-        if (away != engine::Vec2(0)) {
-            label->Shift(WorldOffset(*canvas, away));
-            rect = Moved(*rect, away);
+        if (!InWorld(*canvas)) continue;
+        if (const engine::Ref<WorldLabel> label = canvas->GetComponent<WorldLabel>()) {
+            labels.emplace_back(static_cast<int>(label->GetKind()), label);
+            continue;
         }
-        orders.push_back(*rect);
-        fadeTo(*canvas, inFront(*rect) ? frontAlpha : 1);
-    }
-
-    for (const engine::Ref<engine::Canvas>& canvas : engine::Canvas::All()) {
-        const engine::Ref<WorldLabel> label = canvas->GetComponent<WorldLabel>();
-        if (!InWorld(*canvas) || (label && label->GetKind() == WorldLabel::Kind::Order)) continue;
         const std::optional<PixelRect> rect = engine::widgets::ShownRectOf(*canvas);
-        if (!rect) continue;
-        const bool givesWay = AnyOverlaps(hud, *rect) ||
-                              (label && label->GetKind() == WorldLabel::Kind::Offer && AnyOverlaps(orders, *rect));
-        fadeTo(*canvas, givesWay ? coveredAlpha : label && inFront(*rect) ? frontAlpha : 1);
+        if (rect) FadeTo(*canvas, AnyOverlaps(hud, *rect) ? coveredAlpha : 1);
     }
+    std::ranges::stable_sort(labels, {}, &decltype(labels)::value_type::first);
+    for (const auto& [rank, label] : labels) Place(*label, *label->Object().GetComponent<engine::Canvas>());
 }

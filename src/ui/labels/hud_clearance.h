@@ -4,32 +4,50 @@
 #include "engine/scene/component.h"
 #include "engine/widgets/inspection.h"
 
-/// Sits on the HUD and keeps the world's canvases readable round it, every frame: a canvas in the world fades where
-/// a shown HUD element covers it, an order moves out from under the HUD instead, an offer fades where it covers an
-/// order, and a label fades where it stands in front of the player.
+class WorldLabel;
+
+/// Sits on the HUD and keeps the world's canvases readable round it. A label (`WorldLabel`) moves out from under the
+/// HUD, in from the screen's edge and off the labels that rank before it, and fades a little in front of the player,
+/// though never so far that one the player must read gets faint. Any other canvas in the world fades where a shown
+/// HUD element covers it.
+///
+/// A label keeps the way out that it was given for as long as that still serves, and goes home only once home is
+/// clear by a margin, so that it does not jump from frame to frame as the camera moves. A new way is looked for only
+/// when the old one fails.
 class HudClearance : public engine::Component {
 public:
     static void Describe(engine::Type<HudClearance>& type);
 
 private:
+    using PixelRect = engine::widgets::PixelRect;
+
     void OnLateFrame() override;
     void OnDisable() override;
 
     void GatherHud();
-    /// How far the rectangle must move, in pixels, to clear the HUD without leaving the screen; zero when it cannot.
-    engine::Vec2 WayOut(engine::widgets::PixelRect rect);
-    std::optional<engine::widgets::PixelRect> PlayerRect() const;
+    void Place(WorldLabel& label, engine::Canvas& canvas);
+    /// Whether a rectangle lies on the screen, clear of the HUD and of the labels placed so far, by `margin` pixels.
+    bool Fits(const PixelRect& rect, float margin) const;
+    /// The shortest way, in pixels, that makes the rectangle fit; none when nothing does.
+    std::optional<engine::Vec2> WayOut(const PixelRect& rect);
+    std::optional<PixelRect> PlayerRect() const;
+    void FadeTo(engine::Canvas& canvas, float alpha) const;
 
-    float coveredAlpha = 0.2f;  ///< Of a label under the HUD or over an order.
-    float frontAlpha = 0.45f;   ///< Of a label in front of the player: enough to read, and to see who is behind.
-    float fadeSeconds = 0.15f;  ///< From clear to solid, in real time.
-    float gap = 6;              ///< Pixels kept between an order and the HUD.
+    float coveredAlpha = 0.2f;   ///< Of a plain canvas under the HUD.
+    float frontAlpha = 0.45f;    ///< Of a sign in front of the player: enough to read, and to see who is behind.
+    float readableAlpha = 0.6f;  ///< The least that a label the player must read is drawn at.
+    float fadeSeconds = 0.15f;   ///< From clear to solid, in real time.
+    float gap = 6;               ///< Pixels kept between a label and the HUD, another label or the screen's edge.
+    float hysteresis = 16;       ///< Pixels by which home must be clear before a label that moved goes back.
     /// Parts of the HUD that the world shows through, such as the joystick under the finger.
     std::vector<engine::Ref<engine::SceneObject>> seeThrough;
 
-    std::vector<engine::widgets::PixelRect> hud;
-    std::vector<engine::widgets::PixelRect> elements;
-    std::vector<engine::widgets::PixelRect> orders;
-    std::vector<float> across;  ///< Ways that an order might move, in pixels.
+    std::vector<PixelRect> seen;  ///< What the HUD showed in this frame, as gathered.
+    std::vector<PixelRect> lastSeen;
+    std::vector<PixelRect> hud;                                   ///< The same without what lies within another.
+    std::vector<PixelRect> placed;                                ///< The labels placed so far in this frame.
+    std::vector<std::pair<int, engine::Ref<WorldLabel>>> labels;  ///< By rank, for this frame.
+    std::optional<PixelRect> player;
+    std::vector<float> across;  ///< Ways that a label might move, in pixels.
     std::vector<float> up;
 };

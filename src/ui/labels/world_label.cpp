@@ -10,6 +10,11 @@ void WorldLabel::OnCreate() {
     home = Object().LocalPosition();
 }
 
+void WorldLabel::OnDisable() {
+    Shift({});
+    way = {};
+}
+
 void WorldLabel::Shift(engine::Vec3 worldOffset) {
     const engine::Ref<engine::SceneObject> parent = Object().Parent();
     const engine::Vec3 local =

@@ -1,28 +1,38 @@
 #pragma once
 #include "engine/scene/component.h"
 
-/// A canvas in the world that tells the player something: it gives way to the HUD and to the player by its kind.
-/// Every other canvas in the world simply fades under the HUD. `HudClearance` does the giving way.
+/// A canvas in the world that tells the player something: it gives way to the HUD, to the screen's edge, to other
+/// labels and to the player by its kind. Every other canvas in the world simply fades under the HUD. `HudClearance`
+/// does the giving way.
 class WorldLabel : public engine::Component {
 public:
+    /// Earlier kinds keep their place, and later ones move round them.
     enum class Kind {
-        Sign,   ///< Fades under the HUD and in front of the player.
-        Offer,  ///< As a sign, and fades where it covers an order too.
-        Order,  ///< Never hidden: it moves out from under the HUD, and only fades in front of the player.
+        Order,  ///< What a car or a station is waiting for.
+        Price,  ///< What a construction or an upgrade still costs.
+        Offer,  ///< Something for an advert.
+        Sign,   ///< A count or a note: it may fade in front of the player further than the others.
     };
 
     static void Describe(engine::Type<WorldLabel>& type);
 
     Kind GetKind() const { return kind; }
+    /// A label that the player has to read to play: never drawn faint.
+    bool MustBeRead() const { return kind != Kind::Sign; }
 
     /// Moves it this far from where it was placed. Zero puts it back.
     void Shift(engine::Vec3 worldOffset);
 
+    /// In pixels on the screen: the way out that it was last given, kept until it no longer serves.
+    engine::Vec2 Way() const { return way; }
+    void SetWay(engine::Vec2 newWay) { way = newWay; }
+
 private:
     void OnCreate() override;
-    void OnDisable() override { Shift({}); }
+    void OnDisable() override;
 
     Kind kind = Kind::Sign;
 
     engine::Vec3 home;  ///< Local position, as placed.
+    engine::Vec2 way{0};
 };
