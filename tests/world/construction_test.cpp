@@ -88,6 +88,17 @@ TEST_F(Constructions, PayingBuildsAndUnlocksForGood) {
     }
 }
 
+TEST_F(Constructions, ItsTagCountsWhatLeavesTheWalletBeforeItLands) {
+    SetShop(R"("price": 60)");
+    Boot();
+    GiveMoney(100);
+    PutPlayer({20, 0, -1});
+    ASSERT_TRUE(Game().WaitUntil([] { return Money() < 100; }, 5));
+    // The first lump is still in the air.
+    EXPECT_LT(Buy().CurrentResources().begin()->ConfirmedAmount(), Paid());
+    EXPECT_THAT(Tag("Buy"), StartsWith(fmt::format("{}<size=50%>/60", 100 - Money())));
+}
+
 TEST_F(Constructions, NoMoneyIsLostWhenTheGameEndsOnTheMarker) {
     SetShop(R"("price": 100000)");
     Boot();

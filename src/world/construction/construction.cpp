@@ -105,6 +105,10 @@ void Construction::OnFirstLump() {
     GuardWiring(*this, "Construction's OnConstruct", [this] { onStartConstruction.Raise(); });
 }
 
+void Construction::OnLumpPaid() {
+    constructionUI->UpdateRequirements(false);
+}
+
 void Construction::OnLumpArrived() {
     constructionUI->UpdateRequirements(true);
 }

@@ -34,6 +34,7 @@ private:
     void Complete() override { CompleteConstruction(); }
     void StoreProgress(bool save) override;
     void OnFirstLump() override;
+    void OnLumpPaid() override;
     void OnLumpArrived() override;
 
     void ApplyRemoteOverride();

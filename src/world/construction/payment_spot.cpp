@@ -157,6 +157,7 @@ void PaymentSpot::Construct(Pawn& player, const ResourceData& kind, int amount) 
     GameDataManager::I()->Profile().RemoveResource(kind.Type(), amount, true, true, true);
 
     if (first) OnFirstLump();
+    OnLumpPaid();
     ThrowLump(player, kind, amount);
 }
 

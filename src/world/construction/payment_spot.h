@@ -54,6 +54,8 @@ protected:
     virtual void StoreProgress(bool save) = 0;
     /// Before the first lump of each kind in a stage.
     virtual void OnFirstLump() {}
+    /// As the wallet pays a lump, before it flies.
+    virtual void OnLumpPaid() = 0;
     virtual void OnLumpArrived() = 0;
     /// Starts fresh counters for the current stage. Past the last one it changes nothing.
     virtual void SetupCurrentRequirements();

@@ -70,3 +70,13 @@ float RequiredResources::ConfirmedFraction() const {
     }
     return total > 0 ? static_cast<float>(confirmed / total) : 1;
 }
+
+float RequiredResources::CurrentFraction() const {
+    double current = 0;
+    double total = 0;
+    for (const RequiredResource& counter : counters) {
+        current += counter.CurrentAmount();
+        total += counter.TotalAmount();
+    }
+    return total > 0 ? static_cast<float>(current / total) : 1;
+}

@@ -74,6 +74,8 @@ public:
     bool AllConfirmed() const;
     /// How much of everything has arrived, in [0, 1].
     float ConfirmedFraction() const;
+    /// How much of everything has been sent, in [0, 1].
+    float CurrentFraction() const;
 
     auto begin() { return counters.begin(); }
     auto end() { return counters.end(); }

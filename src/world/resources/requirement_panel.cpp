@@ -27,6 +27,7 @@ void RequirementPanel::Describe(engine::Type<RequirementPanel>& type) {
         .Field("progressFill", &RequirementPanel::progressFill)
         .Field("requirementsRowSize", &RequirementPanel::requirementsRowSize)
         .Field("requirementsPadding", &RequirementPanel::requirementsPadding)
+        .Field("countsPaid", &RequirementPanel::countsPaid)
         .Action("ToggleAlpha", &RequirementPanel::ToggleAlpha);
 }
 
@@ -45,8 +46,9 @@ engine::Ref<engine::Component> RequirementPanel::PoppingPart() const {
 }
 
 /// Rounded apart, so that "1.5K/1.5K" never shows while something is missing.
-std::string RequirementPanel::RowOf(const RequiredResource& counter) {
-    return fmt::format("{}<size=50%>/{}</size>{}", MathExt::FormatNumber(counter.ConfirmedAmount(), RoundingType::Down),
+std::string RequirementPanel::RowOf(const RequiredResource& counter) const {
+    const int shown = countsPaid ? counter.CurrentAmount() : counter.ConfirmedAmount();
+    return fmt::format("{}<size=50%>/{}</size>{}", MathExt::FormatNumber(shown, RoundingType::Down),
                        MathExt::FormatNumber(counter.TotalAmount(), RoundingType::Up), counter.Data()->SpriteTag());
 }
 
@@ -61,7 +63,8 @@ void RequirementPanel::WriteRows(const RequiredResources& requirements, bool sou
 
     const float height = requirementsPadding + requirementsRowSize * static_cast<float>(requirements.size());
     requirementsRect->SetSizeDelta({requirementsRect->SizeDelta().x, height});
-    if (progressFill) progressFill->SetFillAmount(requirements.ConfirmedFraction());
+    if (progressFill)
+        progressFill->SetFillAmount(countsPaid ? requirements.CurrentFraction() : requirements.ConfirmedFraction());
 }
 
 void RequirementPanel::WriteCheckmark() {

@@ -11,8 +11,8 @@ class Text;
 class RequiredResource;
 class RequiredResources;
 
-/// A price tag in the world: a row of "arrived/total" and an icon for each requirement. Subclasses say what it shows,
-/// and when.
+/// A tag in the world: a row of "arrived/total" and an icon for each requirement, or of "paid/total" for a price.
+/// Subclasses say what it shows, and when.
 class RequirementPanel : public WorldDisplay {
 public:
     static void Describe(engine::Type<RequirementPanel>& type);
@@ -21,7 +21,7 @@ public:
     void ToggleAlpha(bool enable);
 
 protected:
-    static std::string RowOf(const RequiredResource& counter);
+    std::string RowOf(const RequiredResource& counter) const;
     void WriteRows(const RequiredResources& requirements, bool sound);
     /// In place of the rows.
     void WriteCheckmark();
@@ -37,4 +37,7 @@ private:
     engine::Ref<engine::Image> progressFill;  ///< Optional: fills as the requirements arrive.
     float requirementsRowSize = 200;
     float requirementsPadding = 100;
+    /// A price counts what has left the wallet, at the moment it leaves: a tag that waited for the money to land
+    /// would read 0 while the wallet had already gone down.
+    bool countsPaid = false;
 };

@@ -123,6 +123,10 @@ void WorkerStationUpgrader::StoreProgress(bool save) {
     Records().SetWorkerUpgradesData(elementIndex, currentStage, CurrentResources(), save);
 }
 
+void WorkerStationUpgrader::OnLumpPaid() {
+    resourceRequirementUI->UpdateRequirements(false);
+}
+
 void WorkerStationUpgrader::OnLumpArrived() {
     resourceRequirementUI->UpdateRequirements(true);
 }

@@ -38,6 +38,7 @@ private:
     void CheckStage() override;
     void Complete() override { CompleteUpgrader(); }
     void StoreProgress(bool save) override;
+    void OnLumpPaid() override;
     void OnLumpArrived() override;
     void SetupCurrentRequirements() override;
 
