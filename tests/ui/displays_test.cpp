@@ -56,6 +56,15 @@ TEST_F(Displays, AGainFloatsUpWithItsIconAndThenGoes) {
     EXPECT_THAT(Do("texts").Dump(), testing::Not(floating));
 }
 
+TEST_F(Displays, ALaterGainTakesOverFromOneStillFloating) {
+    Boot("[]");
+    Earn(2, 0.4);
+    Earn(19, 0.4);
+    const std::string shown = Do("texts").Dump();
+    EXPECT_THAT(shown, testing::ContainsRegex("19(</color>)?<sprite=..LevelResources/Money"));
+    EXPECT_THAT(shown, testing::Not(testing::ContainsRegex("[^0-9]2(</color>)?<sprite=..LevelResources/Money")));
+}
+
 TEST_F(Displays, TheRingMarksCompletionAndComesBackWholeFromAnInterruptedHide) {
     Boot(R"([{ "name": "Ring", "use": "ui/progress_ring" }])");
     GenericLoadingUI& ring = Get<GenericLoadingUI>("Ring");

@@ -15,6 +15,7 @@ class ResourceAmount;
 class ResourceData;
 
 /// Floats up from the player and lists what has just gone into the wallet. Pooled: it switches itself off when done.
+/// A newer one takes over from one still floating, which goes at once: two over the player would read as one number.
 class PickupPopUI : public engine::Component {
 public:
     static void Describe(engine::Type<PickupPopUI>& type);
