@@ -49,6 +49,19 @@ TEST_F(Boosts, ASavedOneRunsOutItsTimeWhateverIsOfferedMeanwhile) {
     EXPECT_FALSE(Shown("Boosts/Income"));
 }
 
+TEST_F(Boosts, EachRightHandButtonKeepsItsPlaceWhileTheOthersComeAndGo) {
+    Boot();
+    // Where the layout puts it, in pixels, whether or not it is scaled to nothing for want of a VIP.
+    std::vector<engine::Vec3> places;
+    for (const auto& [speed, income] : {std::pair{false, false}, {true, false}, {false, true}, {true, true}}) {
+        Object(Hud + "Boosts/Speed").SetActive(speed);
+        Object(Hud + "Boosts/Income").SetActive(income);
+        Wait(0.1);
+        places.push_back(Object(Hud + "Boosts/Vip").Position());
+    }
+    for (const engine::Vec3& place : places) EXPECT_LT(glm::distance(place, places.front()), 0.5f);
+}
+
 TEST_F(Boosts, TheButtonSaysWhatItCostsOnceAnAdvertIsThere) {
     Boot("[]");
     Object(Hud + "Boosts/Speed").SetActive(true);

@@ -17,9 +17,10 @@ TEST_F(OffScreenArrows, EachEnabledTargetOutOfViewHasAnArrowOnTheInnerRectangle)
     EXPECT_EQ(arrows.ChildCount(), 0);
 
     const engine::Vec2 halfCanvas = GameUI::I()->CanvasRectTransform()->Size() / 2.f;
-    // Both as shares of the half screen, from its centre.
+    // Both as shares of the half screen, from its centre. The inner rectangle is narrower than it is tall, so that
+    // an arrow at either side stays clear of the columns of buttons there.
     const std::pair<engine::Vec2, engine::Vec2> targetsAndArrows[] = {
-        {{2, 0}, {0.7f, 0}}, {{0, -3}, {0, -0.7f}}, {{-4, 2}, {-0.7f, 0.35f}}, {{1, 2}, {0.35f, 0.7f}}};
+        {{2, 0}, {0.45f, 0}}, {{0, -3}, {0, -0.7f}}, {{-4, 2}, {-0.45f, 0.225f}}, {{1, 2}, {0.35f, 0.7f}}};
     for (const auto& [target, expected] : targetsAndArrows) {
         const engine::Vec2 pixel = (target + 1.f) * engine::Screen::Size() / 2.f;
         Object("Kiosk").SetPosition(engine::Camera::Main()->ScreenToWorldPoint(engine::Vec3(pixel, 50)));

@@ -35,7 +35,8 @@ void OffScreenTargetUI::Describe(engine::Type<OffScreenTargetUI>& type) {
     type.Field("indicatorGameObject", &Self::indicatorGameObject)
         .Field("indicatorHolder", &Self::indicatorHolder)
         .Field("uICanvasScaler", &Self::uICanvasScaler)
-        .Field("indicatorOffset", &Self::indicatorOffset);
+        .Field("indicatorOffset", &Self::indicatorOffset)
+        .Field("sideOffset", &Self::sideOffset);
 }
 
 void OffScreenTargetUI::OnCreate() {
@@ -51,7 +52,7 @@ void OffScreenTargetUI::OnFrame() {
 
 void OffScreenTargetUI::GetScreenData() {
     screenCentre = engine::Screen::Size() / 2.f;
-    screenBounds = screenCentre * indicatorOffset / uICanvasScaler->ScaleFactor();
+    screenBounds = screenCentre * engine::Vec2(sideOffset, indicatorOffset) / uICanvasScaler->ScaleFactor();
 }
 
 void OffScreenTargetUI::RemoveStaleIndicators() {

@@ -49,7 +49,9 @@ private:
     engine::Ref<OffScreenTargetIndicator> indicatorGameObject;  ///< A template.
     engine::Ref<engine::SceneObject> indicatorHolder;           ///< Centred on the screen.
     engine::Ref<engine::Canvas> uICanvasScaler;
-    float indicatorOffset = 0.8f;  ///< The inner rectangle's share of the screen.
+    float indicatorOffset = 0.8f;  ///< The inner rectangle's share of the screen's height.
+    /// Its share of the width: the HUD's columns of buttons stand at the sides, and an arrow must never sit on one.
+    float sideOffset = 0.8f;
 
     std::vector<engine::Ref<OffScreenTargetIndicator>> activeIndicators;
     engine::Ref<OffScreenTargetDetector> offScreenTargetDetector;
