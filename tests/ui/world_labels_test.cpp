@@ -1,12 +1,15 @@
+#include "engine/data/content.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/widgets/canvas.h"
+#include "engine/widgets/canvas_group.h"
 #include "engine/widgets/inspection.h"
 #include "support/interface_test.h"
 
 namespace {
 
 using engine::Vec2;
+using engine::Vec3;
 
 /// Canvases in the world, each a card four units square on a post that the test moves about.
 class WorldLabels : public InterfaceTest {
@@ -38,6 +41,13 @@ protected:
         const float depth = engine::Dot(camera->Object().Forward(), -camera->Object().Position());
         Object(name).SetPosition(camera->ScreenToWorldPoint({pixel, depth}));
         Wait(0.5);
+    }
+    /// The point of the floor that shows at that pixel.
+    static Vec3 FloorAt(Vec2 pixel) {
+        const engine::Ref<engine::Camera> camera = engine::Camera::Main();
+        const Vec3 onSight = camera->ScreenToWorldPoint({pixel, 0});
+        const Vec3 forward = camera->Object().Forward();
+        return onSight - forward * (onSight.y / forward.y);
     }
     void PutUnder(std::string_view name, std::string_view hudPart) {
         PutAt(name, engine::widgets::ShownCenterOf(Part(hudPart)).value());
@@ -140,6 +150,26 @@ TEST_F(WorldLabels, ALabelAtTheScreensEdgeComesInWholeAndOneWhosePlaceIsOffItIsN
     EXPECT_EQ(FadeOf("Offer"), 0);
     PutAt("Offer", OpenGround);
     EXPECT_EQ(FadeOf("Offer"), Solid);
+}
+
+TEST_F(WorldLabels, TheCarriedListFadesOverAMarkerRatherThanHideIt) {
+    BootLabels();
+    engine::SceneObject& pad = *engine::Instantiate(engine::Content::Template("stations/marker"));
+    pad.SetActive(true);
+    Part("Gameplay/Carried").GetComponent<engine::CanvasGroup>()->SetAlpha(1);
+    const auto listAlpha = [] { return Part("Gameplay/Carried/Kinds").GetComponent<engine::CanvasGroup>()->Alpha(); };
+    const auto padCanvas = [&] { return pad.GetComponentInChildren<engine::Canvas>(); };
+
+    const Vec2 list = engine::widgets::ShownCenterOf(Part("Gameplay/Carried/Kinds")).value();
+    pad.SetPosition(FloorAt(list));
+    Wait(0.5);
+    ASSERT_TRUE(engine::widgets::ShownRectOf(*padCanvas()));
+    EXPECT_LT(listAlpha(), 0.5f);
+    EXPECT_EQ(padCanvas()->Fade(), Solid);
+
+    pad.SetPosition(FloorAt(OpenGround));
+    Wait(0.5);
+    EXPECT_EQ(listAlpha(), Solid);
 }
 
 TEST_F(WorldLabels, ALabelInFrontOfThePlayerFadesPartlyButOneToBeReadStaysReadable) {

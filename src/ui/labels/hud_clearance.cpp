@@ -9,11 +9,13 @@
 #include "engine/render/camera.h"
 #include "engine/scene/time.h"
 #include "engine/widgets/canvas.h"
+#include "engine/widgets/canvas_group.h"
 #include "engine/widgets/draw/frame.h"
 #include "pawns/pawn_body.h"
 #include "pawns/player/player.h"
 #include "pawns/player/player_manager.h"
 #include "ui/labels/world_label.h"
+#include "world/construction/interactable_marker.h"
 
 namespace {
 
@@ -68,7 +70,9 @@ void HudClearance::Describe(engine::Type<HudClearance>& type) {
         .Field("fadeSeconds", &HudClearance::fadeSeconds)
         .Field("gap", &HudClearance::gap)
         .Field("hysteresis", &HudClearance::hysteresis)
-        .Field("seeThrough", &HudClearance::seeThrough);
+        .Field("seeThrough", &HudClearance::seeThrough)
+        .Field("givesWay", &HudClearance::givesWay)
+        .Field("givenWayAlpha", &HudClearance::givenWayAlpha);
 }
 
 void HudClearance::OnDisable() {
@@ -80,11 +84,14 @@ void HudClearance::OnDisable() {
             label->SetWay({});
         }
     }
+    for (const engine::Ref<engine::CanvasGroup>& part : givesWay) part->SetAlpha(1);
     lastSeen.clear();
 }
 
 void HudClearance::GatherHud() {
     seen.clear();
+    firm.clear();
+    givingWay.assign(givesWay.size(), std::nullopt);
     // Everything on the screen's canvases counts, the compass and an advert's banner as much as this screen's own,
     // but for what covers so much of the screen that it is a backdrop rather than something to keep clear of.
     const engine::Vec2 screen = engine::Screen::Size();
@@ -101,7 +108,18 @@ void HudClearance::GatherHud() {
             const std::optional<PixelRect> rect = engine::widgets::DrawnRectOf(widget, frame);
             if (!rect) return;
             const engine::Vec2 size = rect->max - rect->min;
-            if (size.x * size.y < backdrop) seen.push_back(*rect);
+            if (size.x * size.y >= backdrop) return;
+            seen.push_back(*rect);
+            const auto part = std::ranges::find_if(givesWay, [&](const auto& group) {
+                return &object == &group->Object() || object.IsChildOf(group->Object());
+            });
+            if (part == givesWay.end()) return firm.push_back(*rect);
+            std::optional<PixelRect>& round = givingWay[part - givesWay.begin()];
+            if (round) {
+                round->Encapsulate(*rect);
+            } else {
+                round = rect;
+            }
         });
     }
     // The HUD mostly stands still: sort out what lies within what only when something moved.
@@ -225,6 +243,7 @@ void HudClearance::OnLateFrame() {
     GatherHud();
     player = PlayerRect();
     placed.clear();
+    markers.clear();
     labels.clear();
     for (const engine::Ref<engine::Canvas>& canvas : engine::Canvas::All()) {
         if (!InWorld(*canvas)) continue;
@@ -233,8 +252,18 @@ void HudClearance::OnLateFrame() {
             continue;
         }
         const std::optional<PixelRect> rect = engine::widgets::ShownRectOf(*canvas);
-        if (rect) FadeTo(*canvas, AnyOverlaps(hud, *rect) ? coveredAlpha : 1);
+        if (!rect) continue;
+        FadeTo(*canvas, AnyOverlaps(firm, *rect) ? coveredAlpha : 1);
+        if (canvas->Object().GetComponentInParent<InteractableMarker>()) markers.push_back(*rect);
     }
     std::ranges::stable_sort(labels, {}, &decltype(labels)::value_type::first);
     for (const auto& [rank, label] : labels) Place(*label, *label->Object().GetComponent<engine::Canvas>());
+
+    const float step = fadeSeconds > 0 ? engine::Time::RealDelta() / fadeSeconds : 1;
+    for (std::size_t i = 0; i < givesWay.size(); ++i) {
+        const std::optional<PixelRect>& round = givingWay[i];
+        const bool over = round && (AnyOverlaps(markers, *round) || AnyOverlaps(placed, *round));
+        engine::CanvasGroup& part = *givesWay[i];
+        part.SetAlpha(engine::MoveTowards(part.Alpha(), over ? givenWayAlpha : 1, step));
+    }
 }

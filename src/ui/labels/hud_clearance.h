@@ -6,10 +6,15 @@
 
 class WorldLabel;
 
+namespace engine {
+class CanvasGroup;
+}
+
 /// Sits on the HUD and keeps the world's canvases readable round it. A label (`WorldLabel`) moves out from under the
 /// HUD, in from the screen's edge and off the labels that rank before it, and fades a little in front of the player,
 /// though never so far that one the player must read gets faint. Any other canvas in the world fades where a shown
-/// HUD element covers it.
+/// HUD element covers it, but for the parts of the HUD that give way themselves: those fade where a marker to stand
+/// on, or a label, lies under them.
 ///
 /// A label keeps the way out that it was given for as long as that still serves, and goes home only once home is
 /// clear by a margin, so that it does not jump from frame to frame as the camera moves. A new way is looked for only
@@ -41,11 +46,17 @@ private:
     float hysteresis = 16;       ///< Pixels by which home must be clear before a label that moved goes back.
     /// Parts of the HUD that the world shows through, such as the joystick under the finger.
     std::vector<engine::Ref<engine::SceneObject>> seeThrough;
+    /// Parts of the HUD, such as the list of what the player carries, that fade rather than hide a marker under them.
+    std::vector<engine::Ref<engine::CanvasGroup>> givesWay;
+    float givenWayAlpha = 0.3f;  ///< Of such a part over a marker or a label.
 
     std::vector<PixelRect> seen;  ///< What the HUD showed in this frame, as gathered.
     std::vector<PixelRect> lastSeen;
-    std::vector<PixelRect> hud;                                   ///< The same without what lies within another.
-    std::vector<PixelRect> placed;                                ///< The labels placed so far in this frame.
+    std::vector<PixelRect> firm;                      ///< What the HUD showed, but for the parts that give way.
+    std::vector<std::optional<PixelRect>> givingWay;  ///< Round each part that gives way, when it shows.
+    std::vector<PixelRect> markers;                   ///< The markers on the floor, as shown in this frame.
+    std::vector<PixelRect> hud;                       ///< The same without what lies within another.
+    std::vector<PixelRect> placed;                    ///< The labels placed so far in this frame.
     std::vector<std::pair<int, engine::Ref<WorldLabel>>> labels;  ///< By rank, for this frame.
     std::optional<PixelRect> player;
     std::vector<float> across;  ///< Ways that a label might move, in pixels.
