@@ -203,20 +203,21 @@ void HudClearance::FadeTo(engine::Canvas& canvas, float alpha) const {
 }
 
 void HudClearance::Place(WorldLabel& label, engine::Canvas& canvas) {
-    // Measured at home, where it would stand if nothing were in the way, and as if it had not faded: one that was
-    // hidden would otherwise show nothing to measure.
-    label.Shift({});
+    // Measured as if it had not faded, since one that was hidden would otherwise show nothing to measure. Its way
+    // out was given in pixels and set again for this camera, so home is that far back.
+    const engine::Vec2 last = label.Way();
     const float fade = canvas.Fade();
-    canvas.SetFade(1);
-    const std::optional<PixelRect> home = engine::widgets::ShownRectOf(canvas);
+    if (fade <= 0) canvas.SetFade(1);
+    const std::optional<PixelRect> shown = engine::widgets::ShownRectOf(canvas);
     canvas.SetFade(fade);
+    const std::optional<PixelRect> home = shown ? std::optional(Moved(*shown, -last)) : std::nullopt;
     if (!home || !IsOnScreen(home->Center())) {
         // Its place is off the screen: rather than hang cut at the edge, it waits there unseen.
+        if (last != engine::Vec2(0)) label.Shift({});
         label.SetWay({});
         canvas.SetFade(home ? 0 : 1);
         return;
     }
-    const engine::Vec2 last = label.Way();
     engine::Vec2 way = last;
     if (last == engine::Vec2(0) ? Fits(*home, 0) : Fits(*home, hysteresis)) {
         way = {};
@@ -228,7 +229,8 @@ void HudClearance::Place(WorldLabel& label, engine::Canvas& canvas) {
         way = WayOut(*home).value_or(inside);
     }
     label.SetWay(way);
-    if (way != engine::Vec2(0)) label.Shift(WorldOffset(canvas, way));
+    // Most labels stand at home frame after frame, and cost nothing here.
+    if (way != engine::Vec2(0) || last != engine::Vec2(0)) label.Shift(WorldOffset(canvas, way));
     const PixelRect there = Moved(*home, way);
     placed.push_back(there);
 
@@ -254,7 +256,10 @@ void HudClearance::OnLateFrame() {
         const std::optional<PixelRect> rect = engine::widgets::ShownRectOf(*canvas);
         if (!rect) continue;
         FadeTo(*canvas, AnyOverlaps(firm, *rect) ? coveredAlpha : 1);
-        if (canvas->Object().GetComponentInParent<InteractableMarker>()) markers.push_back(*rect);
+        if (canvas->GetSpace() == engine::Canvas::Space::Decal &&
+            std::ranges::any_of(givingWay, [&](const auto& part) { return part && part->Overlaps(*rect); }) &&
+            canvas->Object().GetComponentInParent<InteractableMarker>())
+            markers.push_back(*rect);
     }
     std::ranges::stable_sort(labels, {}, &decltype(labels)::value_type::first);
     for (const auto& [rank, label] : labels) Place(*label, *label->Object().GetComponent<engine::Canvas>());
