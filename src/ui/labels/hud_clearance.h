@@ -10,11 +10,11 @@ namespace engine {
 class CanvasGroup;
 }
 
-/// Sits on the HUD and keeps the world's canvases readable round it. A label (`WorldLabel`) moves out from under the
-/// HUD, in from the screen's edge and off the labels that rank before it, and fades a little in front of the player,
-/// though never so far that one the player must read gets faint. Any other canvas in the world fades where a shown
-/// HUD element covers it, but for the parts of the HUD that give way themselves: those fade where a marker to stand
-/// on, or a label, lies under them.
+/// Sits beside the screens and keeps the world's canvases readable round them. A label (`WorldLabel`) moves out from
+/// under the HUD, in from the screen's edge and off the labels that rank before it, and fades a little in front of the
+/// player, though never so far that one the player must read gets faint. Any other canvas in the world fades where a
+/// shown HUD element covers it, but for the parts of the HUD that give way themselves: those fade where a marker to
+/// stand on, or a label, lies under them.
 ///
 /// A label keeps the way out that it was given for as long as that still serves, and goes home only once home is
 /// clear by a margin, so that it does not jump from frame to frame as the camera moves. A new way is looked for only
