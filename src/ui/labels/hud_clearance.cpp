@@ -25,6 +25,9 @@ using engine::widgets::PixelRect;
 /// of.
 constexpr float BackdropShare = 0.5f;
 
+/// How far, as a share of its own rectangle's size, what stands on a canvas in the world may reach beyond it.
+constexpr float Overhang = 0.5f;
+
 /// World units across the shoulders.
 constexpr float PlayerWidth = 3;
 
@@ -197,6 +200,15 @@ std::optional<PixelRect> HudClearance::PlayerRect() const {
     return rect;
 }
 
+bool HudClearance::NearHud(engine::Canvas& canvas) const {
+    canvas.UpdateLayout();
+    const std::optional<engine::widgets::Frame> frame = engine::widgets::Frame::Of(canvas);
+    if (!frame) return false;
+    const PixelRect own = engine::widgets::RectOf(canvas, *frame);
+    const engine::Vec2 size = own.max - own.min;
+    return AnyOverlaps(hud, {own.min - size * Overhang, own.max + size * Overhang});
+}
+
 void HudClearance::FadeTo(engine::Canvas& canvas, float alpha) const {
     const float step = fadeSeconds > 0 ? engine::Time::RealDelta() / fadeSeconds : 1;
     canvas.SetFade(engine::MoveTowards(canvas.Fade(), alpha, step));
@@ -251,6 +263,10 @@ void HudClearance::OnLateFrame() {
         if (!InWorld(*canvas)) continue;
         if (const engine::Ref<WorldLabel> label = canvas->GetComponent<WorldLabel>()) {
             labels.emplace_back(static_cast<int>(label->GetKind()), label);
+            continue;
+        }
+        if (!NearHud(*canvas)) {
+            FadeTo(*canvas, 1);
             continue;
         }
         const std::optional<PixelRect> rect = engine::widgets::ShownRectOf(*canvas);

@@ -36,6 +36,9 @@ private:
     /// The shortest way, in pixels, that makes the rectangle fit; none when nothing does.
     std::optional<engine::Vec2> WayOut(const PixelRect& rect);
     std::optional<PixelRect> PlayerRect() const;
+    /// Whether a canvas that is no label stands near enough to the HUD to look at what is on it. Its own rectangle
+    /// tells so, without a visit to all that it holds: most stand well away.
+    bool NearHud(engine::Canvas& canvas) const;
     void FadeTo(engine::Canvas& canvas, float alpha) const;
 
     float coveredAlpha = 0.2f;   ///< Of a plain canvas under the HUD.
