@@ -1,4 +1,5 @@
 #include "drive/play/walker.h"
+#include "pawns/pawn.h"
 #include "support/world_test.h"
 #include "world/timed/generic_time_interactable.h"
 
@@ -79,6 +80,22 @@ TEST_F(GarageProps, SweepingTheSquareBringsOutTheFlowersUntilTheNextVisit) {
     Object("Zone1/Square/SquareOpen").SetActive(true);
     EXPECT_TRUE(IsShown("Zone1/Square/SquareOpen/Leaves/Litter"));
     EXPECT_FALSE(IsShown("Zone1/Square/SquareOpen/Bloom"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GarageProps, ARunnerSlidesOnAlongTheWallBetweenThePaintAndWashRooms) {
+    BootGarage(1);
+    // Inside the paint studio, against the wall to the wash lanes, running up it at 45 degrees past the pots.
+    PutPlayer({62.4f, 0, -8});
+    const engine::Vec3 way = engine::Normalized(engine::Vec3{1, 0, 1});
+    Pawn& player = ThePlayer();
+    for (const double end = Game().Elapsed() + 2; Game().Elapsed() < end; Game().Frame()) {
+        player.MoveInDirection(player.Object().InverseTransformDirection(way));
+    }
+    EXPECT_GT(player.Object().Position().z, 11) << "it stopped at " << player.Object().Position().z;
 }
 
 }  // namespace
