@@ -12,6 +12,7 @@
 #include "ui/screens/game_ui.h"
 #include "world/construction/compass.h"
 #include "world/construction/constructions_settings.h"
+#include "world/construction/interactable_marker.h"
 #include "world/resources/resource_requirement_ui.h"
 
 using testing::HasSubstr;
@@ -283,6 +284,29 @@ TEST_F(Constructions, TheCompassFliesToTheNearestMarkerAfterTheTutorial) {
     EXPECT_EQ(listeners[0]->Settings().target.Get(), &Object("Next/Marker"));
     EXPECT_NEAR(listeners[0]->Settings().customBlend.Value().to.time, 2, 0.01);
     EXPECT_EQ(AnalyticsEvents("compass_button_pressed").size(), 2);
+}
+
+// A worker's upgrade that is not for sale scales its marker out but leaves it on: a flight there shows an empty floor.
+TEST_F(Constructions, TheCompassFliesOnlyToAMarkerThatShows) {
+    SetShop(R"("price": 50)");
+    Boot();
+    Profile().startTutorialDone = true;
+    Get<Construction>("Next").Unlock();
+    QuitAndBoot();
+    Get<InteractableMarker>("Next/Marker").Hide(false);
+    ASSERT_TRUE(Object("Next/Marker").IsActive());
+
+    PutPlayer({40, 0, -100});
+    Do("tap " + PathOf("Garage/GameUI/Compass/Corner/Button"));
+    Wait(0.2);
+    const auto listener = engine::FindFirst<World::Compass>()->Object().GetComponent<CameraFocusTransitionListener>();
+    ASSERT_TRUE(listener);
+    EXPECT_EQ(listener->Settings().target.Get(), &Object("Buy/Marker")) << "it flew to a marker that is not shown";
+    Wait(4);
+
+    Get<InteractableMarker>("Buy/Marker").Hide(false);
+    engine::FindFirst<World::Compass>()->Check();
+    EXPECT_FALSE(Object("Garage/GameUI/Compass/Corner/Button").IsActive());
 }
 
 TEST_F(Constructions, TheCompassShowsOnlyOverTheHeadsUpDisplay) {

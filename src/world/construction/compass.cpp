@@ -26,8 +26,16 @@ float DistanceToPlayer(const engine::Ref<InteractableMarker>& marker) {
     return engine::Distance(marker->Object().Position(), PlayerManager::I()->PlayerInstance()->Object().Position());
 }
 
+/// Those that are switched on but scaled out, as a worker's upgrade that is not for sale leaves its own, mark nothing
+/// that the player can do: a flight there would show an empty floor.
+std::vector<engine::Ref<InteractableMarker>> ShownMarkers() {
+    auto markers = engine::FindAll<InteractableMarker>();
+    std::erase_if(markers, [](const auto& marker) { return !marker->IsShown(); });
+    return markers;
+}
+
 engine::Ref<InteractableMarker> NearestMarker() {
-    const auto markers = engine::FindAll<InteractableMarker>();
+    const auto markers = ShownMarkers();
     return markers.empty() ? nullptr : std::ranges::min(markers, {}, DistanceToPlayer);
 }
 
@@ -49,7 +57,7 @@ void Compass::OnStart() {
 
 void Compass::Check() {
     if (!GameDataManager::I()->Profile().startTutorialDone) return;
-    compassButton->Object().SetActive(static_cast<bool>(engine::FindFirst<InteractableMarker>()));
+    compassButton->Object().SetActive(!ShownMarkers().empty());
 }
 
 void Compass::FindActiveConstructions() {

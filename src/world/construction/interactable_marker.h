@@ -10,6 +10,8 @@ public:
     /// What the player's query must hit. It is on only while the marker is shown, and covers the square as drawn.
     engine::Ref<engine::Collider> Collider() const { return collider; }
 
+    /// Shown, or scaling in: a marker that has been hidden may still be switched on, scaled to nothing.
+    bool IsShown() const { return visible; }
     /// Scales it in; with `enable`, after switching its object on.
     void Show(bool enable);
     /// Scales it out; with `disable`, its object is then switched off.
