@@ -8,6 +8,7 @@
 #include "cars/driving/spline_helpers.h"
 #include "cars/jobs/automatic.h"
 #include "cars/jobs/delivery.h"
+#include "cars/jobs/first_job_lessons.h"
 #include "cars/jobs/job_pointer.h"
 #include "cars/jobs/painting.h"
 #include "cars/jobs/timed_hold.h"
@@ -63,6 +64,7 @@ void RegisterCarTypes(engine::TypeRegistry& types) {
     types.Add<CarTireChangeSequence>();
     types.Add<ChangableCarTire>();
     types.Add<JobPointer>();
+    types.Add<FirstJobLessons>();
     types.Add<Race>();
     types.Add<RaceData>();
     types.Add<RaceManager>();

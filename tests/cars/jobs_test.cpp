@@ -352,3 +352,46 @@ TEST_F(Jobs, APawnAlreadyBesideTheCarSeesThroughItWhenTheTyreChangeBegins) {
 }
 
 }  // namespace
+
+/// A job step over the bay, and a rack of oil off to one side.
+class JobArrow : public BayTest {
+protected:
+    JobArrow() {
+        BootBay(
+            "lift", R"("cars": ["@cars/oil_1"])", "",
+            R"(, { "name": "OilRack", "use": "stations/rack", "position": [30, 0, -10], "with": { "resource": "resources/oil", "interval": 0.2 } },
+                     { "name": "Step", "use": "tutorial/job_step", "with": { "bay": "../Bay" } })");
+    }
+    static engine::Vec3 Flat(engine::Vec3 place) { return {place.x, 0, place.z}; }
+    /// The floor that the arrow is seen over, along the line of sight; none while it is hidden.
+    std::optional<engine::Vec3> Arrow() {
+        const engine::SceneObject& pointer = Object("Step/Pointer");
+        if (!pointer.IsActive()) return std::nullopt;
+        const engine::Vec3 sight = engine::Camera::Main()->Object().Forward();
+        return Flat(pointer.Position() + sight * (pointer.Position().y / -sight.y));
+    }
+    void ExpectArrowAt(engine::Vec3 place, const char* what) {
+        const auto arrow = Arrow();
+        ASSERT_TRUE(arrow) << what;
+        EXPECT_LT(engine::Distance(*arrow, Flat(place)), 0.5) << what;
+    }
+};
+
+TEST_F(JobArrow, LeadsFromTheArrivingCarToTheShelfWithWhatTheJobWantsAndThenToTheCar) {
+    Await([this] { return static_cast<bool>(Bay().PitStopCar()); });
+    Wait(0.1);
+    ExpectArrowAt(TheCar().Object().Position(), "over the car as it drives in");
+
+    AwaitOrder();
+    Await([this] { return !Get<ResourceHolder>("OilRack/Shelf").IsEmpty(); });
+    Wait(0.1);
+    ExpectArrowAt(Object("OilRack/Shelf/Take").Position(), "at the shelf, while the player has no oil");
+
+    Give(ThePlayer(), {"oil"});
+    Wait(0.1);
+    ExpectArrowAt(TheCar().Object().Find("Delivery/Spot")->Find("Mark")->Position(), "on the ring where the oil goes");
+
+    Object("Bay").SetActive(false);
+    Wait(0.1);
+    EXPECT_FALSE(Arrow()) << "a bay that is not built wants nobody";
+}

@@ -54,7 +54,7 @@ protected:
         StartIn(0);
         Follow("TakeMoney", "Zone1/TyreHall/Cash1", 1);
         Follow("BuildLift", "Zone1/TyreHall/BuyBay1", 3);
-        EXPECT_THAT(Arrows(), IsEmpty()) << "the car is still on its way";
+        EXPECT_THAT(Arrows(), ElementsAre(HasSubstr("PullWheel"))) << "nothing to follow while the car drives in";
         Wait(7);
 
         const engine::SceneObject& wheel = engine::FindFirst<ChangableCarTire>()->Object();

@@ -60,6 +60,8 @@ public:
     void OnOrderCancelled();
     /// What a full money stack refuses is lost.
     void SpawnMoney(int amount, bool adCar);
+    /// On the stack that the pay goes to. Empty for a bay that pays nothing.
+    engine::Ref<ResourceSpawner> MoneySpawner() const { return moneySpawner; }
 
     void ToggleOrderBillboard(bool shown);
     void ResetOrderBillboardOriginalState() { ToggleOrderBillboard(orderUIStartState); }

@@ -1,0 +1,121 @@
+#include "cars/jobs/first_job_lessons.h"
+
+#include "cars/jobs/automatic.h"
+#include "cars/jobs/car_pit_stop_sequence.h"
+#include "cars/jobs/job_pointer.h"
+#include "cars/pitstop/car_pit_stop.h"
+#include "cars/pitstop/pitstop.h"
+#include "engine/data/enum_names.h"
+#include "engine/data/type.h"
+#include "engine/scene/scenes.h"
+#include "state/milestones/tutorial_step.h"
+#include "state/save/game_data_manager.h"
+#include "world/holders/resource_holder.h"
+#include "world/resources/resource_data.h"
+#include "world/spawning/resource_spawner.h"
+
+namespace {
+
+/// The level file's milestone for a kind.
+std::string MilestoneOf(const std::string& kind) {
+    return "lesson " + kind;
+}
+
+}  // namespace
+
+void FirstJobLessons::Describe(engine::Type<FirstJobLessons>& type) {
+    type.Field("pointer", &FirstJobLessons::pointer)
+        .Field("arrow", &FirstJobLessons::arrow)
+        .State("bay", [](const FirstJobLessons& lessons) { return lessons.bay ? lessons.bay->Object().Path() : ""; })
+        .State("pay", [](const FirstJobLessons& lessons) { return static_cast<bool>(lessons.pay); });
+}
+
+std::set<std::string> FirstJobLessons::KindsOf(const CarPitStop& car) {
+    std::set<std::string> kinds;
+    const auto jobs = car.Object().GetComponentsInChildren<CarPitStopSequence>(engine::Inactive::Include);
+    if (std::ranges::all_of(jobs, [](const auto& job) {
+            return static_cast<bool>(job.template As<CarGenericAutomaticTimeSequence>());
+        }))
+        return kinds;
+    for (const CarPitStopStage& stage : car.PitStopStages()) {
+        for (const ResourceRequirement& wanted : stage.requirements.resources)
+            kinds.emplace(engine::NameOf(wanted.resourceData->Type()));
+    }
+    return kinds;
+}
+
+void FirstJobLessons::OnLateFrame() {
+    NoteServedCars();
+    if (pay) {
+        FollowPay();
+    } else if (car && car->Completed()) {
+        PointAtPay();
+    } else if (!car) {
+        if (const engine::Ref<CarPitStop> next = NextCar()) Lead(next);
+    }
+}
+
+void FirstJobLessons::NoteServedCars() {
+    std::erase_if(seen, [](const engine::Ref<CarPitStop>& one) {
+        if (one && !one->Completed()) return false;
+        if (one && !one->IsAdCar()) {
+            for (const std::string& kind : KindsOf(*one)) {
+                if (!IsLed(kind)) GameDataManager::I()->LevelSaveData().CompleteMilestone(MilestoneOf(kind), true);
+            }
+        }
+        return true;
+    });
+    for (const auto& each : engine::FindAll<Pitstop>()) {
+        const engine::Ref<CarPitStop> inBay = each->PitStopCar();
+        if (inBay && !inBay->Completed() && !std::ranges::count(seen, inBay)) seen.push_back(inBay);
+    }
+}
+
+engine::Ref<CarPitStop> FirstJobLessons::NextCar() const {
+    if (engine::FindFirst<TutorialStep>()) return nullptr;
+    for (const engine::Ref<CarPitStop>& candidate : seen) {
+        if (!candidate || candidate->IsAdCar() || !candidate->TargetPitStop()) continue;
+        if (!std::ranges::all_of(KindsOf(*candidate), IsLed)) return candidate;
+    }
+    return nullptr;
+}
+
+void FirstJobLessons::Lead(engine::Ref<CarPitStop> newCar) {
+    car = newCar;
+    bay = car->TargetPitStop();
+    pointer->Follow(bay);
+    pointer->SetEnabled(true);
+}
+
+void FirstJobLessons::PointAtPay() {
+    car = nullptr;
+    const engine::Ref<ResourceSpawner> money = bay ? bay->MoneySpawner() : nullptr;
+    pay = money ? money->Object().GetComponent<ResourceHolder>() : nullptr;
+    if (!pay) return Stop();
+    // Held still over the stack, with the arrow on.
+    pointer->SetEnabled(false);
+    pointer->Object().SetPosition(pay->Object().Position());
+    arrow->SetActive(true);
+    payMost = pay->Count();
+}
+
+void FirstJobLessons::FollowPay() {
+    const int count = pay->Count();
+    // The pay lands once the car has driven off, which may take a while; a take from the stack ends the lesson.
+    if (count < payMost) return Stop();
+    payMost = count;
+}
+
+void FirstJobLessons::Stop() {
+    car = nullptr;
+    bay = nullptr;
+    pay = nullptr;
+    pointer->Follow(nullptr);
+    pointer->SetEnabled(false);
+    arrow->SetActive(false);
+}
+
+bool FirstJobLessons::IsLed(const std::string& kind) {
+    const auto* record = GameDataManager::I()->LevelSaveData().milestones.Find(MilestoneOf(kind));
+    return record && record->completed;
+}
