@@ -54,6 +54,12 @@ TEST_F(CommandLine, TheSameSeedPlaysTheSameGameWithOrWithoutPictures) {
 
 using LongKills = CommandLine;
 
+int Occurrences(std::string_view text, std::string_view word) {
+    int count = 0;
+    for (auto at = text.find(word); at != std::string_view::npos; at = text.find(word, at + word.size())) ++count;
+    return count;
+}
+
 /// The level's record in the last reply that was written whole.
 LevelSave LastRecordSeen(const std::string& output) {
     LevelSave record;
@@ -80,8 +86,12 @@ TEST_F(LongKills, NoKillLosesAPurchaseOrAnUnlock) {
         Process drive =
             Drive({"--data-dir", folder.Path(), "--seed", std::to_string(kill), "--now", std::to_string(*settings.now)},
                   commands);
-        ASSERT_TRUE(Eventually([&] { return drive.Output().find("fields") != std::string::npos; })) << drive.Output();
-        std::this_thread::sleep_for(std::chrono::microseconds(random.Range(0, 300'000)));
+        // The kill comes after a stretch of play counted in replies, which a busy machine does not shorten, and then
+        // anywhere in the next moment, which may fall inside a write.
+        const int repliesBeforeKill = random.Range(1, 100);
+        ASSERT_TRUE(Eventually([&] { return Occurrences(drive.Output(), R"("fields")") >= repliesBeforeKill; }))
+            << drive.Output();
+        std::this_thread::sleep_for(std::chrono::microseconds(random.Range(0, 20'000)));
         drive.Stop(SIGKILL);
 
         const LevelSave seen = LastRecordSeen(drive.Output());
