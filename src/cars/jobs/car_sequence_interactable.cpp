@@ -4,6 +4,7 @@
 
 #include "cars/jobs/car_pit_stop_sequence.h"
 #include "engine/data/type.h"
+#include "engine/scene/per_run.h"
 #include "pawns/inventory/pawn_stack_inventory.h"
 #include "pawns/navigation/nav_point.h"
 #include "pawns/pawn.h"
@@ -16,6 +17,16 @@ namespace {
 constexpr float DropAhead = 1.5f;
 constexpr float DropHopHeight = 3;
 constexpr float DropHopSeconds = 0.5f;
+/// A pawn standing at a spot is served what lies this near the spot's stand.
+constexpr float FallenReach = 3;
+
+/// What came down beside a car for want of room and has not been taken since, and the part where it did. Rarely
+/// more than one or two.
+struct Fallen {
+    engine::Ref<ResourcePickup> item;
+    engine::Ref<const CarSequenceInteractable> at;
+};
+engine::PerRun<std::vector<Fallen>> fallenParts;
 
 }  // namespace
 
@@ -83,16 +94,18 @@ void CarSequenceInteractable::HandOver(ResourcePickup& item) {
     item.LieStill();
     item.AnimateFlyPositionLocal(place, engine::Zero, engine::One, DropHopHeight, DropHopSeconds, {},
                                  engine::Ease::OutQuad);
-    // A worker sees nothing on the floor, so the part itself hands it on.
-    fallen = item;
+    // A worker sees nothing on the floor, so the spot itself hands it on.
+    fallenParts->push_back({item, this});
 }
 
-void CarSequenceInteractable::OfferFallen(Pawn& pawn) {
-    if (!fallen) return;
-    if (!fallen->Loose()) {
-        fallen = nullptr;
-    } else if (pawn.Inventory()->ReceiveItem(*fallen)) {
-        fallen = nullptr;
+void CarSequenceInteractable::OfferFallen(Pawn& pawn) const {
+    std::vector<Fallen>& fallen = *fallenParts;
+    std::erase_if(fallen, [](const Fallen& part) { return !part.item || !part.item->Loose(); });
+    for (const auto& [item, at] : fallen) {
+        // A car's own part stays with that car's job; scrap is anyone's to take.
+        const bool ours = at.Get() == this;
+        const bool here = engine::Length(engine::Flat(item->Object().Position() - StandPlace())) <= FallenReach;
+        if ((ours || (here && item->Data()->IsScrap())) && pawn.Inventory()->ReceiveItem(*item)) return;
     }
 }
 

@@ -59,13 +59,13 @@ protected:
     engine::Ref<Pawn> pawnInteract;  ///< The pawn being served.
 
 private:
-    /// Hands on what came down here for want of room, unless someone has picked it up meanwhile.
-    void OfferFallen(Pawn& pawn);
+    /// Hands on what came down here for want of room, unless someone has picked it up meanwhile; and scrap, such as an
+    /// old tyre, that came down at this place beside an earlier car, which has left since.
+    void OfferFallen(Pawn& pawn) const;
 
     engine::Ref<NavMesh::NavPoint> navPoint;
     bool active = false;
     bool completed = false;
-    engine::Ref<ResourcePickup> fallen;
     engine::Ref<CarPitStopSequence> sequence;
     std::vector<engine::Ref<Pawn>> arrived;  ///< Those that have had `InteractEnter` and not left since.
 };
