@@ -13,7 +13,7 @@ constexpr float Visible = 0.3f;
 /// What a price, an order or an offer is never drawn below.
 constexpr float Readable = 0.6f;
 /// Of the screen's area: anything on the screen as large, an advert or a screen's dimming, hides the world whole, and
-/// nothing is to be read under it.
+/// while it shows nothing is to be read under it.
 constexpr float Backdrop = 0.5f;
 /// Rectangles that only touch, or meet by less than this many pixels, do not hide one another.
 constexpr float Slack = 0.5f;
@@ -54,6 +54,7 @@ protected:
         Boot();
     }
 
+    /// None while something on the screen hides the world whole.
     std::vector<Seen> Labels() {
         std::vector<Seen> labels;
         const Json reply = Do("labels");
@@ -72,7 +73,7 @@ protected:
             // The world shows through the joystick, under the finger that steers.
             if (seen.path.find("/Joystick/") != std::string::npos) continue;
             const Vec2 size = seen.max - seen.min, screen = engine::Screen::Size();
-            if (seen.hud && size.x * size.y >= Backdrop * screen.x * screen.y) continue;
+            if (seen.hud && size.x * size.y >= Backdrop * screen.x * screen.y) return {};
             const engine::Ref<WorldLabel> label = object.GetComponentInParent<WorldLabel>();
             seen.mustRead = !seen.hud && label && label->MustBeRead();
             labels.push_back(std::move(seen));
