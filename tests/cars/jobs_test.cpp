@@ -1,12 +1,17 @@
+#include <numbers>
+
 #include "cars/jobs/delivery.h"
 #include "cars/jobs/painting.h"
 #include "cars/jobs/timed_hold.h"
 #include "cars/jobs/tire_change.h"
 #include "drive/play/walker.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scenes.h"
+#include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/inspection.h"
 #include "pawns/actions/pawn_actions.h"
 #include "pawns/inventory/carry_inventory_content_ui.h"
 #include "pawns/inventory/pawn_stack_inventory.h"
@@ -85,6 +90,43 @@ TEST_F(Jobs, TheArrowIsSeenOverTheRingAndStandingThereServes) {
         ThePlayer().Object().LookAt(ThePlayer().Object().Position() + (ring - TheCar().Object().Position()));
         Wait(4);
         EXPECT_GT(order->Stage(), stage) << "nothing happened where the arrow pointed";
+    }
+}
+
+TEST_F(Jobs, EveryWorkRingIsDrawnClearOfItsCarAndTheOrder) {
+    // Seen down the camera's line of sight, no point of any ring of these cars lies behind the car's box or under the
+    // bay's order bubble, wherever on the car the work is.
+    for (const char* car : {"tyres_4", "oil_1", "repair", "spoiler_swap", "garages/tuning_yard/cars/exhausts"}) {
+        SCOPED_TRACE(car);
+        BootBay("lift",
+                fmt::format(R"("cars": ["@{}{}"])", std::string_view(car).starts_with("garages") ? "" : "cars/", car));
+        AwaitOrder();
+        Wait(1);
+        const engine::Camera& camera = *engine::Camera::Main();
+        const engine::Vec3 towardCamera = -camera.Object().Forward();
+        const engine::Volume body = TheCar().GetComponent<engine::BoxCollider>()->WorldVolume();
+        const std::optional<engine::widgets::PixelRect> order =
+            engine::widgets::ShownRectOf(*Object("Bay/Order/Bubble").GetComponent<engine::Canvas>());
+        ASSERT_TRUE(order);
+        int rings = 0;
+        for (const auto& part :
+             TheCar().Object().GetComponentsInChildren<CarSequenceInteractable>(engine::Inactive::Include)) {
+            const engine::Ref<engine::SceneObject> mark = part->NavPoint()->Object().Find("Mark");
+            if (!mark) continue;
+            ++rings;
+            SCOPED_TRACE(part->Object().Path());
+            constexpr float RingRadius = 1.9f;
+            for (int step = 0; step <= 16; ++step) {
+                const float angle = static_cast<float>(step) * std::numbers::pi_v<float> / 8;
+                const engine::Vec3 point =
+                    mark->Position() +
+                    (step == 16 ? engine::Zero : engine::Vec3{std::cos(angle), 0, std::sin(angle)} * RingRadius);
+                EXPECT_FALSE(body.Raycast({point, towardCamera})) << "behind the car at " << step;
+                const engine::Vec2 pixel(camera.WorldToScreenPoint(point));
+                EXPECT_FALSE(order->Overlaps({pixel, pixel + 1.f})) << "under the order at " << step;
+            }
+        }
+        EXPECT_GT(rings, 0);
     }
 }
 
