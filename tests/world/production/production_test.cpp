@@ -62,6 +62,28 @@ TEST_F(Production, AStationServesAPlayerWhoStopsBesideItFacingAway) {
     }
 }
 
+TEST_F(Production, ARackServesAlongItsWholeFrontAndAStridePastEitherEnd) {
+    // A thumb that runs a player along the front often lets go a stride late, and the player stops facing on, away
+    // from the shelf. The rack is 9 wide; "past" is how far the player's middle is beyond the rack's end.
+    const struct {
+        float past;
+        bool served;
+    } cases[] = {{-4.5f, true}, {0.5f, true}, {2.5f, true}, {4.5f, false}};
+    for (const float side : {-1.f, 1.f}) {
+        for (const auto& [past, served] : cases) {
+            SCOPED_TRACE(fmt::format("{} past the {} end", past, side < 0 ? "left" : "right"));
+            Boot(
+                R"([{ "name": "Rack", "use": "stations/rack", "position": [14, 0, 0], "with": { "interval": 0.3 } }])");
+            Wait(3);
+            engine::SceneObject& player = PlayerManager::I()->PlayerInstance()->Object();
+            player.SetPosition({14 + side * (4.5f + past), 0, -4.2f});
+            player.LookAt(player.Position() + engine::Vec3{side, 0, 0});
+            Wait(2);
+            EXPECT_EQ(Carried(Tire) > 0, served);
+        }
+    }
+}
+
 TEST_F(Production, AMachineServesAPlayerOnEitherSignFacingAway) {
     Boot(R"([{ "name": "Machine", "use": "stations/converter", "position": [14, 0, 0] }])");
     Give("old_tire_disk");
