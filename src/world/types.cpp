@@ -29,6 +29,7 @@
 #include "world/production/resource_converter.h"
 #include "world/production/resource_refinery.h"
 #include "world/props/garage_door_animation.h"
+#include "world/props/opacity.h"
 #include "world/props/see_through.h"
 #include "world/props/stand_spawn.h"
 #include "world/props/transparency_interactable.h"
@@ -104,6 +105,7 @@ void RegisterWorldTypes(engine::TypeRegistry& types) {
 
     // Props
     types.Add<StandSpawn>();
+    types.Add<Opacity>();
     types.Add<SeeThrough>();
     types.Add<TransparencyInteractable>();
     types.Add<GarageDoorAnimation>();

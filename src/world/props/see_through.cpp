@@ -3,21 +3,16 @@
 #include <algorithm>
 #include <limits>
 
-#include "core/helpers/curves.h"
-#include "core/transitions/material_transitions.h"
 #include "engine/data/type.h"
 #include "engine/render/camera.h"
-#include "engine/render/mesh_renderer.h"
-#include "engine/scene/time.h"
 #include "pawns/player/player.h"
 #include "pawns/player/player_manager.h"
+#include "world/props/opacity.h"
 
 namespace {
 
 /// Heights above the player's feet whose view is kept: the middle and the head.
 constexpr float SightHeights[] = {2.5f, 4.5f};
-/// Alpha by which a fade may miss its mark.
-constexpr float AlphaSlack = 0.01f;
 
 /// Whether the ray from `origin` along `direction` meets the box round the origin with these half sizes.
 bool RayMeetsBox(engine::Vec3 origin, engine::Vec3 direction, engine::Vec3 half) {
@@ -39,24 +34,8 @@ bool RayMeetsBox(engine::Vec3 origin, engine::Vec3 direction, engine::Vec3 half)
 
 }  // namespace
 
-void FadeMeshes(engine::Component& host, std::span<const engine::Ref<engine::MeshRenderer>> meshes, float alpha,
-                float seconds, CustomAnimator::Handles* handles) {
-    std::vector<CustomAnimator::AnyTransition> fades;
-    for (const engine::Ref<engine::MeshRenderer>& mesh : meshes) {
-        const engine::Color from = mesh->GetColor();
-        engine::Color to = from;
-        to.a = alpha;
-        fades.emplace_back(TransitionMaterialColor(mesh->OwnMaterial(), seconds, from, to, Curves::Linear()));
-    }
-    if (handles) {
-        CustomAnimator::Play(host, *handles, {}, false, fades);
-    } else {
-        CustomAnimator::Play(host, {}, false, fades);
-    }
-}
-
 void SeeThrough::Describe(engine::Type<SeeThrough>& type) {
-    type.Field("meshes", &SeeThrough::meshes)
+    type.Field("opacity", &SeeThrough::opacity)
         .Field("center", &SeeThrough::center)
         .Field("size", &SeeThrough::size)
         .Field("targetAlpha", &SeeThrough::targetAlpha)
@@ -80,21 +59,15 @@ bool SeeThrough::HidesPlayer() const {
 
 void SeeThrough::OnLateFrame() {
     const bool hides = HidesPlayer();
-    const bool settled = engine::Time::Now() >= fadeEnds;
-    // Another fade, such as a job's, may have made it solid while it still stands in the way.
-    const bool drifted = settled && hides && !meshes.empty() && meshes.front()->GetColor().a > targetAlpha + AlphaSlack;
-    if (hides == inTheWay && !drifted) return;
+    if (hides == inTheWay) return;
     inTheWay = hides;
-    fadeEnds = engine::Time::Now() + duration;
-    FadeMeshes(*this, meshes, hides ? targetAlpha : 1, duration, &fading);
+    if (hides) {
+        opacity->Request(*this, targetAlpha, duration);
+    } else {
+        opacity->Release(*this, duration);
+    }
 }
 
 void SeeThrough::OnDisable() {
-    if (!std::exchange(inTheWay, false)) return;
-    CustomAnimator::Stop(fading);
-    for (const engine::Ref<engine::MeshRenderer>& mesh : meshes) {
-        engine::Color solid = mesh->GetColor();
-        solid.a = 1;
-        mesh->OwnMaterial()->color = solid;
-    }
+    if (std::exchange(inTheWay, false) && opacity) opacity->Release(*this, duration);
 }

@@ -1,11 +1,10 @@
 #include "world/props/transparency_interactable.h"
 
 #include "engine/data/type.h"
-#include "engine/render/mesh_renderer.h"
-#include "world/props/see_through.h"
+#include "world/props/opacity.h"
 
 void TransparencyInteractable::Describe(engine::Type<TransparencyInteractable>& type) {
-    type.Field("meshes", &TransparencyInteractable::meshes)
+    type.Field("opacity", &TransparencyInteractable::opacity)
         .Field("targetAlpha", &TransparencyInteractable::targetAlpha)
         .Field("duration", &TransparencyInteractable::duration)
         .Field("disableOnInteract", &TransparencyInteractable::disableOnInteract)
@@ -37,8 +36,17 @@ void TransparencyInteractable::OnInteractionExit(Pawn&) {
     SetSeeThrough(false);
 }
 
+void TransparencyInteractable::OnDisable() {
+    // A request left behind would keep the body clear for good.
+    if (std::exchange(seeThrough, false) && opacity) opacity->Release(*this, duration);
+}
+
 void TransparencyInteractable::SetSeeThrough(bool toggle) {
     seeThrough = toggle;
-    FadeMeshes(*this, meshes, toggle ? targetAlpha : 1, duration);
+    if (toggle) {
+        opacity->Request(*this, targetAlpha, duration);
+    } else {
+        opacity->Release(*this, duration);
+    }
     for (const engine::Ref<engine::SceneObject>& object : disableOnInteract) object->SetActive(!toggle);
 }

@@ -3,9 +3,7 @@
 
 #include "pawns/actions/interactable.h"
 
-namespace engine {
-class MeshRenderer;
-}
+class Opacity;
 
 /// Lets the player see through something while a pawn works at it.
 class TransparencyInteractable : public engine::Component, public IInteractable {
@@ -20,9 +18,11 @@ public:
     void OnInteractionExit(Pawn& pawn) override;
 
 private:
+    void OnDisable() override;
+
     void SetSeeThrough(bool toggle);
 
-    std::vector<engine::Ref<engine::MeshRenderer>> meshes;
+    engine::Ref<Opacity> opacity;
     float targetAlpha = 0;
     float duration = 0.1f;  ///< Of a fade, in seconds.
     std::vector<engine::Ref<engine::SceneObject>> disableOnInteract;
