@@ -131,8 +131,11 @@ Json Walk(Driver& driver, Arguments words) {
 Json Autoplay(Driver& driver, Arguments words) {
     const Options options(words.subspan(1), {"on", "loose"});
     const double seconds = Duration(words[0]);
+    const double start = driver.Elapsed();
     driver.Ready();
-    const auto [finished, played, longestWait] = Autoplayer(driver, options.GetAim()).Play(seconds, options.Has("on"));
+    // A garage still opening takes from the time asked for.
+    const double left = std::max(0.0, seconds - (driver.Elapsed() - start));
+    const auto [finished, played, longestWait] = Autoplayer(driver, options.GetAim()).Play(left, options.Has("on"));
     return Json::Object{{"finished", finished}, {"seconds", played}, {"longestWait", longestWait}};
 }
 

@@ -32,6 +32,17 @@ double CpuMilliseconds() {
     return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
 }
 
+/// Where a finger presses an object: on its own middle, or where that does not show (it may draw nothing itself), on
+/// the middle of the first of its children that does.
+std::optional<engine::Vec2> PressPoint(const engine::SceneObject& object) {
+    if (const auto center = engine::widgets::ShownCenterOf(object)) return center;
+    for (const auto& child : object.Children()) {
+        if (!child->IsActive()) continue;
+        if (const auto center = PressPoint(*child)) return center;
+    }
+    return {};
+}
+
 /// Poses the animated joints for one picture and puts them back after it, since the driver's frames never pose them.
 class BorrowedPoses {
 public:
@@ -85,9 +96,17 @@ Driver::Driver(const Settings& settings)
 
 Driver::~Driver() = default;
 
+Driver::Deadline::Deadline(Driver& driver, double seconds)
+    : driver(driver), outer(std::exchange(driver.deadline, std::min(driver.deadline, driver.elapsed + seconds))) {}
+
+Driver::Deadline::~Deadline() {
+    driver.deadline = outer;
+}
+
 void Driver::Frame() {
     if (quit) throw DriveError("the game has quit");
     const double length = 1.0 / engine::Screen::TargetFrameRate();
+    if (elapsed + length > deadline + TimeTolerance) throw OutOfTime{};
     elapsed += length;
     if (app.IsPaused()) return Skip(length);
 
@@ -128,7 +147,7 @@ void Driver::Touch(engine::TouchPhase phase, engine::Vec2 position) {
 
 void Driver::Tap(std::string_view path) {
     const engine::SceneObject& target = Object(path);
-    const std::optional<engine::Vec2> center = engine::widgets::ShownCenterOf(target);
+    const std::optional<engine::Vec2> center = PressPoint(target);
     if (!center) throw DriveError(target.Path() + " is hidden or off the screen");
     const engine::Ref<engine::Widget> hit = engine::Pointer::WidgetAt(*center);
     if (!hit) throw DriveError(target.Path() + " takes no touches");

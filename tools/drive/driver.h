@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -21,6 +22,10 @@ public:
     using runtime_error::runtime_error;
 };
 
+/// Thrown by `Driver::Frame` in place of a frame that would end past a deadline, so that a player deep in an errand
+/// stops on the very frame. It is no `std::exception`, so that nothing on the way mistakes it for a failed command.
+struct OutOfTime {};
+
 /// The whole game with no window, on a virtual clock. `garage-drive` and the scenario tests both play through it.
 class Driver : public engine::Entity {
 public:
@@ -32,13 +37,26 @@ public:
         std::function<void()> prepare;
     };
 
+    /// While it lives, no frame runs that would end more than `seconds` after it began; `Frame` throws `OutOfTime`
+    /// instead. An inner one cannot reach past an outer one.
+    class Deadline {
+    public:
+        Deadline(Driver& driver, double seconds);
+        Deadline(const Deadline&) = delete;
+        ~Deadline();
+
+    private:
+        Driver& driver;
+        double outer;
+    };
+
     explicit Driver(const Settings& settings);
     ~Driver() override;
 
     /// Carries out one line of the command language (docs/driver.md) and gives its reply. Never throws.
     engine::Json Execute(std::string_view line);
 
-    /// Runs one target frame.
+    /// Runs one target frame. Throws `OutOfTime` when a `Deadline` forbids it.
     void Frame();
     /// Real time.
     void Wait(double seconds);
@@ -48,7 +66,8 @@ public:
     double Ready();
     /// Runs one frame.
     void Touch(engine::TouchPhase phase, engine::Vec2 position);
-    /// Presses the middle of a widget and lets go, in two frames. Throws when a player could not reach it there.
+    /// Presses the middle of what shows of an object and lets go, in two frames: its own widget, or where that does not
+    /// show, its first child that does. Throws when a player could not reach it there.
     void Tap(std::string_view path);
     /// Holds keys such as "shift+r" for one frame.
     void Key(std::string_view keys);
@@ -79,6 +98,7 @@ private:
     struct Studio;
 
     double elapsed = 0;
+    double deadline = std::numeric_limits<double>::infinity();  ///< In `elapsed` seconds.
     App app;
     int errors = 0;
     bool quit = false;

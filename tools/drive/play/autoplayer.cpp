@@ -3,6 +3,7 @@
 #include "cars/pitstop/end_car_chooser.h"
 #include "drive/driver.h"
 #include "engine/physics/collider.h"
+#include "engine/platform/screen.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/inspection.h"
 #include "state/save/game_data_manager.h"
@@ -72,16 +73,28 @@ Autoplayer::Result Autoplayer::Play(double seconds, bool playOn) {
     double lastPurchase = start;
     int purchases = PurchaseCount();
     Result result;
-    while (driver.Elapsed() < start + seconds && (playOn || !IsFinished())) {
-        const double before = driver.Elapsed();
-        const bool ranErrand = RegainControl() || Buy() || mechanic.Repair() || ClearJunk() || Collect(false) ||
-                               mechanic.Serve() || Collect(true);
-        if (!ranErrand || driver.Elapsed() == before) driver.Wait(IdleTime);
-
+    const auto notePurchases = [&] {
         result.longestWait = std::max(result.longestWait, driver.Elapsed() - lastPurchase);
         if (PurchaseCount() != purchases) lastPurchase = driver.Elapsed();
         purchases = PurchaseCount();
+    };
+    bool outOfTime = false;
+    try {
+        // The last frame is kept for lifting the thumb, so that what comes next finds nobody touching the screen.
+        const Driver::Deadline deadline(driver, seconds - 1.0 / engine::Screen::TargetFrameRate());
+        while (playOn || !IsFinished()) {
+            const double before = driver.Elapsed();
+            const bool ranErrand = RegainControl() || Buy() || mechanic.Repair() || ClearJunk() || Collect(false) ||
+                                   mechanic.Serve() || Collect(true);
+            if (!ranErrand || driver.Elapsed() == before) driver.Wait(IdleTime);
+            notePurchases();
+        }
+    } catch (const OutOfTime&) {
+        outOfTime = true;
     }
+    errands.LetGo();
+    if (outOfTime) driver.Wait(start + seconds - driver.Elapsed());
+    notePurchases();
     result.finished = IsFinished();
     result.seconds = driver.Elapsed() - start;
     return result;
@@ -112,8 +125,13 @@ bool Autoplayer::RegainControl() {
     if (Walker::HasControl()) return false;
     if (driver.WaitUntil(Walker::HasControl, InterruptionTime)) return true;
     for (const auto& button : engine::FindAll<engine::Button>()) {
-        const bool closes = button->Object().Name() == "Close" && engine::widgets::ShownCenterOf(button->Object());
-        if (closes && driver.Execute("tap " + button->Object().Path())["ok"].AsBool()) break;
+        if (button->Object().Name() != "Close" || !engine::widgets::ShownCenterOf(button->Object())) continue;
+        try {
+            driver.Tap(button->Object().Path());
+            break;
+        } catch (const DriveError&) {
+            // Covered by another pop-up: the next one may be that one's.
+        }
     }
     return true;
 }

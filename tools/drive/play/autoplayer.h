@@ -20,7 +20,7 @@ public:
     /// The level must have started.
     Autoplayer(Driver& driver, Aim aim);
 
-    /// It finishes the errand that it is on, so it may take a little longer than `seconds`.
+    /// Plays for `seconds` at most: the clock stops there in the middle of whatever it is doing.
     Result Play(double seconds, bool playOn);
 
 private:

@@ -24,6 +24,8 @@ public:
     bool WorkAt(const NavMesh::NavPoint& point, double patience, const Done& done);
     /// Walks round and round `center`, for `patience` seconds at most.
     bool Circle(engine::Vec3 center, float radius, double patience, const Done& done);
+    /// Lifts the thumb, if it is down, which takes a frame.
+    void LetGo() { walker.LetGo(); }
     /// False for a while after an errand there has failed, so that the others get their turn.
     bool IsWorthTrying(const engine::SceneObject& place) const;
 
