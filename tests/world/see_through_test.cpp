@@ -29,6 +29,7 @@ protected:
 
     static constexpr float BehindDistance = 8;  ///< The car's box reaches about 7 that way.
     static constexpr double SettleTime = 0.5;   ///< Longer than any fade of the body.
+    static constexpr double StandTime = 3;      ///< For a player put down to come to rest.
 };
 
 TEST_F(SeeThroughCars, ACarInFrontOfThePlayerFadesAndIsSolidAgainOnceThePlayerComesOut) {
@@ -47,6 +48,23 @@ TEST_F(SeeThroughCars, ACarInFrontOfThePlayerFadesAndIsSolidAgainOnceThePlayerCo
     Wait(0.5);
     EXPECT_FALSE(seeThrough->InTheWay());
     for (const char* part : {"DoorLeft", "DoorRight"}) EXPECT_EQ(AlphaOf(car, part), 1) << part;
+}
+
+TEST_F(SeeThroughCars, ACarMovedOutOfTheViewOfAPlayerWhoStandsStillIsSolidAgain) {
+    constexpr engine::Vec3 Aside{30, 0, 0};
+    BootWithOrder("tyres_2");
+    engine::SceneObject& car = TheCar().Object();
+    PutPlayer(BehindTheCar());
+    Wait(StandTime);
+    ASSERT_LT(AlphaOf(car, "DoorLeft"), 0.5f);
+
+    const engine::Vec3 parked = car.Position();
+    car.SetPosition(parked + Aside);
+    Wait(SettleTime);
+    EXPECT_EQ(AlphaOf(car, "DoorLeft"), 1);
+    car.SetPosition(parked);
+    Wait(SettleTime);
+    EXPECT_LT(AlphaOf(car, "DoorLeft"), 0.5f);
 }
 
 TEST_F(SeeThroughCars, EachSpotOfTheWorkZoneLooksTheSameWhicheverWayThePlayerCameThere) {

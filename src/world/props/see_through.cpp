@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <ranges>
 
 #include "engine/data/type.h"
 #include "engine/render/camera.h"
@@ -13,6 +14,8 @@ namespace {
 
 /// Heights above the player's feet whose view is kept: the middle and the head.
 constexpr float SightHeights[] = {2.5f, 4.5f};
+/// Moves smaller than this, in units and in the camera's forward, show nothing: a player at rest still stirs by less.
+constexpr float Stillness = 1e-3f;
 
 /// Whether the ray from `origin` along `direction` meets the box round the origin with these half sizes.
 bool RayMeetsBox(engine::Vec3 origin, engine::Vec3 direction, engine::Vec3 half) {
@@ -43,22 +46,38 @@ void SeeThrough::Describe(engine::Type<SeeThrough>& type) {
         .State("InTheWay", &SeeThrough::inTheWay);
 }
 
-bool SeeThrough::HidesPlayer() const {
+std::optional<SeeThrough::View> SeeThrough::CurrentView() const {
     const engine::Ref<Player> player = PlayerManager::Current();
     const engine::Ref<engine::Camera> camera = engine::Camera::Main();
-    if (!player || !camera || !player->Object().IsActive()) return false;
+    if (!player || !camera || !player->Object().IsActive()) return {};
+    return View{Object().WorldMatrix(), player->Object().Position(), camera->Object().Forward()};
+}
 
+bool SeeThrough::View::IsAsAt(const View& before) const {
+    const auto near = [](auto a, auto b) {
+        return glm::all(glm::lessThanEqual(glm::abs(a - b), decltype(a)(Stillness)));
+    };
+    return near(player, before.player) && near(lookingAlong, before.lookingAlong) &&
+           std::ranges::all_of(std::views::iota(0, 4),
+                               [&](int column) { return near(box[column], before.box[column]); });
+}
+
+bool SeeThrough::Hides(const View& view) const {
     // Into the box's own units, where it stands square round its origin.
-    const engine::Mat4 toLocal = glm::inverse(Object().WorldMatrix());
-    const engine::Vec3 towardCamera = engine::Vec3(toLocal * engine::Vec4(-camera->Object().Forward(), 0));
+    const engine::Mat4 toLocal = glm::inverse(view.box);
+    const engine::Vec3 towardCamera = engine::Vec3(toLocal * engine::Vec4(-view.lookingAlong, 0));
     return std::ranges::any_of(SightHeights, [&](float height) {
-        const engine::Vec3 eye = player->Object().Position() + engine::Up * height;
+        const engine::Vec3 eye = view.player + engine::Up * height;
         return RayMeetsBox(engine::Vec3(toLocal * engine::Vec4(eye, 1)) - center, towardCamera, size / 2.f);
     });
 }
 
 void SeeThrough::OnLateFrame() {
-    const bool hides = HidesPlayer();
+    const std::optional<View> view = CurrentView();
+    // Mostly nothing of it has moved since it last looked, and the answer stands.
+    if (view.has_value() == seen.has_value() && (!view || view->IsAsAt(*seen))) return;
+    seen = view;
+    const bool hides = view && Hides(*view);
     if (hides == inTheWay) return;
     inTheWay = hides;
     if (hides) {
@@ -69,5 +88,6 @@ void SeeThrough::OnLateFrame() {
 }
 
 void SeeThrough::OnDisable() {
+    seen.reset();
     if (std::exchange(inTheWay, false) && opacity) opacity->Release(*this, duration);
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include "engine/scene/component.h"
 
 class Opacity;
@@ -15,7 +17,18 @@ private:
     void OnLateFrame() override;
     void OnDisable() override;
 
-    bool HidesPlayer() const;
+    /// What whether it is in the way depends on. None while there is no player to hide.
+    struct View {
+        engine::Mat4 box;
+        engine::Vec3 player;
+        engine::Vec3 lookingAlong;  ///< The camera's forward.
+
+        /// Whether nothing of it has moved by more than a player could see.
+        bool IsAsAt(const View& before) const;
+    };
+
+    std::optional<View> CurrentView() const;
+    bool Hides(const View& view) const;
 
     engine::Ref<Opacity> opacity;
     engine::Vec3 center;  ///< Of the box, in local units.
@@ -24,4 +37,5 @@ private:
     float duration = 0.2f;  ///< Of a fade, in seconds.
 
     bool inTheWay = false;
+    std::optional<View> seen;  ///< When it last looked.
 };
