@@ -106,7 +106,9 @@ protected:
         Boot(fmt::format(
             R"([{{ "name": "Bay", "use": "bays/{4}", "position": [20, 0, 15],
                                 "with": {{ "index": 0, "stackIndex": 0, "first": [{0}], "cars": [{0}] }} }}, {1}, {2}, {3}])",
-            trade.cars, Station("Bin", "bin", -5, 20),
+            // Off the ways between the stations and the bay: nothing here would replace a car's own part that the
+            // player, stopped in the middle of an errand, carries across it.
+            trade.cars, Station("Bin", "bin", 0, 35),
             Employee("Mechanic", fmt::format(R"("$type": "{}", "assignedPitStop": "../Bay")", trade.behaviour)),
             fmt::join(trade.objects, ","), trade.name == "Painting" ? "booth" : "lift"));
     }
