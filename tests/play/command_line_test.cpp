@@ -75,7 +75,7 @@ TEST_F(LongKills, NoKillLosesAPurchaseOrAnUnlock) {
     constexpr int Kills = 200;
     constexpr int KillsPerProfile = 50;
     std::string commands;
-    for (int i = 0; i < 1000; ++i) commands += "autoplay 0.1 on\nget GameDataManager GameDataManager\n";
+    for (int i = 0; i < 1000; ++i) commands += "autoplay 2 on\nget GameDataManager GameDataManager\n";
     UseShippedGarages();
     engine::Random random(1);
     std::size_t purchasesChecked = 0;
