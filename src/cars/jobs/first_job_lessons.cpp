@@ -65,14 +65,16 @@ void FirstJobLessons::NoteServedCars() {
         }
         return true;
     });
-    for (const auto& each : engine::FindAll<Pitstop>()) {
+    for (const auto& each : bays.All()) {
+        if (!each || !each->Object().IsActive()) continue;
         const engine::Ref<CarPitStop> inBay = each->PitStopCar();
         if (inBay && !inBay->Completed() && !std::ranges::count(seen, inBay)) seen.push_back(inBay);
     }
 }
 
 engine::Ref<CarPitStop> FirstJobLessons::NextCar() const {
-    if (engine::FindFirst<TutorialStep>()) return nullptr;
+    if (std::ranges::any_of(steps.All(), [](const auto& step) { return step && step->Object().IsActive(); }))
+        return nullptr;
     for (const engine::Ref<CarPitStop>& candidate : seen) {
         if (!candidate || candidate->IsAdCar() || !candidate->TargetPitStop()) continue;
         if (!std::ranges::all_of(KindsOf(*candidate), IsLed)) return candidate;

@@ -58,7 +58,7 @@ std::optional<engine::Vec3> JobPointer::Place() const {
     return car->Object().Position();
 }
 
-std::optional<engine::Vec3> JobPointer::FetchPlace(const CarPitStop& car, const Player& player) {
+std::optional<engine::Vec3> JobPointer::FetchPlace(const CarPitStop& car, const Player& player) const {
     const engine::Ref<CarPitStopSequence> job = car.CurrentCarSequence();
     const engine::Ref<PitStopOrder> order = car.Order();
     if (!job || !order || !order->HasCurrentStage()) return std::nullopt;
@@ -71,7 +71,8 @@ std::optional<engine::Vec3> JobPointer::FetchPlace(const CarPitStop& car, const 
     std::optional<engine::Vec3> nearest;
     for (const RequiredResource& wanted : order->CurrentStageOrder()) {
         if (wanted.CurrentAmount() >= wanted.TotalAmount() || stack.ContainsItemType(wanted.Type())) continue;
-        for (const engine::Ref<ResourceStorage>& storage : engine::FindAll<ResourceStorage>()) {
+        for (const engine::Ref<ResourceStorage>& storage : shelves.All()) {
+            if (!storage || !storage->Object().IsActive()) continue;
             const auto item = storage->GetLastItem();
             const auto counter = storage->WithdrawInteractable();
             if (!item || item->Type() != wanted.Type() || !counter || !counter->Object().IsActive()) continue;

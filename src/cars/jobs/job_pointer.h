@@ -2,10 +2,12 @@
 #include <optional>
 
 #include "engine/scene/component.h"
+#include "engine/scene/scenes.h"
 
 class CarPitStop;
 class Pitstop;
 class Player;
+class ResourceStorage;
 
 /// Points at where the player must stand next for the car in a bay (on the ring by a worn wheel or by the spot where a
 /// part is handed over, on the next stretch of a painting ring) and follows it as it moves. When the job wants
@@ -27,8 +29,9 @@ private:
 
     std::optional<engine::Vec3> Place() const;
     /// Where to take what the car's current stage still wants, if the player carries none of it.
-    static std::optional<engine::Vec3> FetchPlace(const CarPitStop& car, const Player& player);
+    std::optional<engine::Vec3> FetchPlace(const CarPitStop& car, const Player& player) const;
 
     engine::Ref<Pitstop> pitstop;
     engine::Ref<engine::SceneObject> arrow;
+    mutable engine::KeptFind<ResourceStorage> shelves;
 };
