@@ -46,6 +46,15 @@ struct Case {
 /// Each shipped garage, built up by an hour of play, on a phone's screen and on a taller one.
 class LongReadableLabels : public GameTest, public testing::WithParamInterface<Case> {
 protected:
+    /// The last sample in which each must-read label was drawn faint.
+    std::map<std::string, int> faint;
+
+    /// Whether the label was drawn faint at the last look too.
+    bool FaintAgain(const std::string& path, int sample) {
+        const auto [last, first] = faint.try_emplace(path, sample);
+        return !first && std::exchange(last->second, sample) == sample - 1;
+    }
+
     LongReadableLabels() {
         UseShippedGarages();
         settings.app.width = GetParam().width;
@@ -82,14 +91,17 @@ protected:
     }
 
     /// Every fault in what the player sees now, one line each.
-    std::vector<std::string> Faults() {
+    std::vector<std::string> Faults(int sample) {
         const std::vector<Seen> labels = Labels();
         const Vec2 screen = engine::Screen::Size();
         std::vector<std::string> faults;
         for (std::size_t i = 0; i < labels.size(); ++i) {
             const Seen& label = labels[i];
             if (label.hud) continue;
-            if (label.mustRead && label.opacity < Readable) faults.push_back("faint: " + Show(label));
+            // A label that fades in or out as the player comes or goes is faint for a moment only: it is faint to the
+            // player when it still is at the next look.
+            if (label.mustRead && label.opacity < Readable && FaintAgain(label.path, sample))
+                faults.push_back("faint: " + Show(label));
             if (label.opacity < Visible) continue;
             if (label.min.x < -Slack || label.min.y < -Slack || label.max.x > screen.x + Slack ||
                 label.max.y > screen.y + Slack)
@@ -115,7 +127,8 @@ TEST_P(LongReadableLabels, AfterAnHourEveryLabelCanBeRead) {
     std::vector<std::string> faults;
     for (int sample = 0; sample < Samples; ++sample) {
         Do("autoplay " + std::to_string(Sample) + " on");
-        for (std::string& fault : Faults()) faults.push_back(fmt::format("at {:.1f} s: {}", sample * Sample, fault));
+        for (std::string& fault : Faults(sample))
+            faults.push_back(fmt::format("at {:.1f} s: {}", sample * Sample, fault));
     }
     for (const std::string& fault : faults) ADD_FAILURE() << fault;
 }
