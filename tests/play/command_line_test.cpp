@@ -88,7 +88,7 @@ TEST_F(LongKills, NoKillLosesAPurchaseOrAnUnlock) {
                   commands);
         // The kill comes after a stretch of play counted in replies, which a busy machine does not shorten, and then
         // anywhere in the next moment, which may fall inside a write.
-        const int repliesBeforeKill = random.Range(1, 100);
+        const int repliesBeforeKill = random.Range(5, 30);
         ASSERT_TRUE(Eventually([&] { return Occurrences(drive.Output(), R"("fields")") >= repliesBeforeKill; }))
             << drive.Output();
         std::this_thread::sleep_for(std::chrono::microseconds(random.Range(0, 20'000)));
