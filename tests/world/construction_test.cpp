@@ -44,6 +44,15 @@ protected:
         return R"("stages": [)" + stages + "]";
     }
 
+    /// The shop after its tutorial, with "Next" for sale beside "Buy".
+    void BootWithNextOnSale() {
+        SetShop(R"("price": 50)");
+        Boot();
+        Profile().startTutorialDone = true;
+        Get<Construction>("Next").Unlock();
+        QuitAndBoot();
+    }
+
     Construction& Buy() { return Get<Construction>("Buy"); }
     int Paid() { return Buy().CurrentResources().begin()->CurrentAmount(); }
     int Completions() { return Get<ResourceHolder>("Tally").Count(); }
@@ -288,11 +297,7 @@ TEST_F(Constructions, TheCompassFliesToTheNearestMarkerAfterTheTutorial) {
 
 // A worker's upgrade that is not for sale scales its marker out but leaves it on: a flight there shows an empty floor.
 TEST_F(Constructions, TheCompassFliesOnlyToAMarkerThatShows) {
-    SetShop(R"("price": 50)");
-    Boot();
-    Profile().startTutorialDone = true;
-    Get<Construction>("Next").Unlock();
-    QuitAndBoot();
+    BootWithNextOnSale();
     Get<InteractableMarker>("Next/Marker").Hide(false);
     ASSERT_TRUE(Object("Next/Marker").IsActive());
 
@@ -310,11 +315,7 @@ TEST_F(Constructions, TheCompassFliesOnlyToAMarkerThatShows) {
 }
 
 TEST_F(Constructions, TheCompassShowsOnlyOverTheHeadsUpDisplay) {
-    SetShop(R"("price": 50)");
-    Boot();
-    Profile().startTutorialDone = true;
-    Get<Construction>("Next").Unlock();
-    QuitAndBoot();
+    BootWithNextOnSale();
     const auto corner = [&] { return Object("Garage/GameUI/Compass/Corner").IsActive(); };
     ASSERT_TRUE(corner() && Object("Garage/GameUI/Compass/Corner/Button").IsActive());
 

@@ -62,21 +62,19 @@ bool RequiredResources::AllConfirmed() const {
 }
 
 float RequiredResources::ConfirmedFraction() const {
-    double confirmed = 0;
-    double total = 0;
-    for (const RequiredResource& counter : counters) {
-        confirmed += counter.ConfirmedAmount();
-        total += counter.TotalAmount();
-    }
-    return total > 0 ? static_cast<float>(confirmed / total) : 1;
+    return FractionOf(&RequiredResource::ConfirmedAmount);
 }
 
 float RequiredResources::CurrentFraction() const {
-    double current = 0;
+    return FractionOf(&RequiredResource::CurrentAmount);
+}
+
+float RequiredResources::FractionOf(int (RequiredResource::*amount)() const) const {
+    double done = 0;
     double total = 0;
     for (const RequiredResource& counter : counters) {
-        current += counter.CurrentAmount();
+        done += (counter.*amount)();
         total += counter.TotalAmount();
     }
-    return total > 0 ? static_cast<float>(current / total) : 1;
+    return total > 0 ? static_cast<float>(done / total) : 1;
 }

@@ -85,5 +85,8 @@ public:
     bool empty() const { return counters.empty(); }
 
 private:
+    /// The share of all that is asked for, by one of a counter's amounts.
+    float FractionOf(int (RequiredResource::*amount)() const) const;
+
     std::vector<RequiredResource> counters;
 };

@@ -51,15 +51,15 @@ TEST_F(WidgetPicture, WidgetsAreTouchedExactlyWhereTheyAreDrawn) {
 }
 
 TEST_F(WidgetPicture, FillsGrowTheWayTheyAreNamed) {
-    // The quarters, clockwise from the top right; the expected picture marks a filled one X and an empty one '.'.
+    // The quarters, clockwise from the top right; the expected picture marks a filled one '#' and an empty one '.'.
     const std::array<Vec2, 4> quarters{{{125, 225}, {125, 175}, {75, 175}, {75, 225}}};
     const std::tuple<std::string, float, std::string> cases[] = {
-        {"Clockwise", 0.25f, "X..."},
-        {"Clockwise", 0.75f, "XXX."},
-        {"CounterClockwise", 0.25f, "...X"},
-        {"CounterClockwise", 0.75f, ".XXX"},
-        {"LeftToRight", 0.5f, "..XX"},
-        {"BottomToTop", 0.5f, ".XX."},
+        {"Clockwise", 0.25f, "#..."},
+        {"Clockwise", 0.75f, "###."},
+        {"CounterClockwise", 0.25f, "...#"},
+        {"CounterClockwise", 0.75f, ".###"},
+        {"LeftToRight", 0.5f, "..##"},
+        {"BottomToTop", 0.5f, ".##."},
         {"Clockwise", 0, "...."},
     };
     for (const auto& [fill, amount, expected] : cases) {
@@ -70,7 +70,7 @@ TEST_F(WidgetPicture, FillsGrowTheWayTheyAreNamed) {
         dial->GetComponent<Image>()->SetFillAmount(amount);
         Draw();
         std::string seen;
-        for (const Vec2& quarter : quarters) seen += IsRed(quarter) ? 'X' : '.';
+        for (const Vec2& quarter : quarters) seen += IsRed(quarter) ? '#' : '.';
         EXPECT_EQ(seen, expected) << fill << " " << amount;
         DestroyNow(*dial);
     }
