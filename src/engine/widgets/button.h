@@ -10,14 +10,19 @@ public:
     static void Describe(Type<Button>& type);
 
     bool Interactable() const { return interactable; }
-    void SetInteractable(bool on) { interactable = on; }
+    void SetInteractable(bool on) {
+        if (std::exchange(interactable, on) != on) NoteChange();
+    }
 
     Event<> onClick;
 
 private:
-    void OnDisable() override { pressed = false; }
-    void OnPointerDown() override { pressed = true; }
-    void OnPointerUp() override { pressed = false; }
+    void OnDisable() override { Press(false); }
+    void OnPointerDown() override { Press(true); }
+    void OnPointerUp() override { Press(false); }
+    void Press(bool on) {
+        if (std::exchange(pressed, on) != on) NoteChange();
+    }
     void OnPointerClick() override;
     void Affect(widgets::Frame& frame) const override;
     bool CatchesTouches() const override { return true; }

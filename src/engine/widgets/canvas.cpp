@@ -9,6 +9,8 @@ namespace engine {
 namespace {
 
 PerRun<std::vector<Ref<Canvas>>> activeCanvases;
+/// The last revision given to any canvas.
+PerRun<std::uint64_t> lastRevision;
 
 }  // namespace
 
@@ -25,10 +27,22 @@ std::span<const Ref<Canvas>> Canvas::All() {
 void Canvas::OnEnterWorld() {
     activeCanvases->emplace_back(this);
     InvalidateLayout();
+    CountOuterChange();
 }
 
 void Canvas::OnLeaveWorld() {
     std::erase(*activeCanvases, Ref<Canvas>(this));
+    CountOuterChange();
+}
+
+void Canvas::CountOuterChange() const {
+    // A canvas inside another takes what stands below it out of the outer one's, or gives it back.
+    const Ref<SceneObject> parent = Object().Parent();
+    if (const Ref<Canvas> outer = parent ? parent->GetComponentInParent<Canvas>() : nullptr) outer->CountChange();
+}
+
+void Canvas::CountChange() {
+    revision = ++*lastRevision;
 }
 
 float Canvas::ScaleFactor() const {
@@ -45,6 +59,7 @@ void Canvas::UpdateLayout() {
     if (!layoutStale && (!onScreen || laidOutScreen == Screen::Size())) return;
     layoutStale = false;
     laidOutScreen = Screen::Size();
+    CountChange();
 
     if (onScreen) Object().SetLocalPose({Screen::Size() / 2.f, 0}, NoRotation, Vec3(ScaleFactor()));
     widgets::Layout::Resize(Object(),

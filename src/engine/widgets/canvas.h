@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <span>
 
 #include "engine/widgets/widget.h"
@@ -26,9 +27,18 @@ public:
     int Order() const { return order; }
 
     /// How much of its alpha everything on it keeps, for a canvas that gives way to something in front. Touches
-    /// are not affected.
+    /// are not affected. Not counted by `Revision`: it is its frame's tint.
     float Fade() const { return fade; }
     void SetFade(float newFade) { fade = newFade; }
+
+    /// Moves on whenever what stands on it may show elsewhere, otherwise or not at all: its layout, what is active and
+    /// enabled on it, a pose (its own too), an alpha, a group's alpha, a button's tint, a text. Hues and pictures do
+    /// not count, and neither do its fade, its camera or a draw offset, which its `widgets::Frame` gives. A move counts
+    /// once the world pose of what moved has been read since its last move; visiting the canvas reads them all.
+    /// Never the same for two canvases, so that whoever keeps what it saw need only compare this.
+    std::uint64_t Revision() const { return revision; }
+    /// For its widgets, when they change in one of those ways.
+    void CountChange();
 
     /// Pixels to a unit of a screen canvas.
     float ScaleFactor() const;
@@ -37,13 +47,17 @@ public:
     Ref<Camera> WorldCamera() const;
     void SetWorldCamera(Ref<Camera> camera) { worldCamera = camera; }
 
-    void InvalidateLayout() { layoutStale = true; }
+    void InvalidateLayout() {
+        layoutStale = true;
+        CountChange();
+    }
     /// Does nothing when nothing has changed. Drawing, touching and asking for a size all call it.
     void UpdateLayout();
 
 private:
     void OnEnterWorld() override;
     void OnLeaveWorld() override;
+    void CountOuterChange() const;
 
     Space space = Space::Screen;
     int order = 0;
@@ -52,6 +66,7 @@ private:
 
     Ref<Camera> worldCamera;
     float fade = 1;
+    std::uint64_t revision = 0;
     bool layoutStale = true;
     Vec2 laidOutScreen;
 };

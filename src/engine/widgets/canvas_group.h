@@ -9,7 +9,9 @@ public:
     static void Describe(Type<CanvasGroup>& type);
 
     float Alpha() const { return alpha; }
-    void SetAlpha(float newAlpha) { alpha = newAlpha; }
+    void SetAlpha(float newAlpha) {
+        if (std::exchange(alpha, newAlpha) != newAlpha) NoteChange();
+    }
     void SetBlocksTouches(bool blocks) { blocksTouches = blocks; }
 
 private:

@@ -9,9 +9,13 @@ public:
     static void Describe(Type<Graphic>& type);
 
     engine::Color Color() const { return color; }
-    void SetColor(engine::Color newColor) { color = newColor; }
+    void SetColor(engine::Color newColor) {
+        if (std::exchange(color, newColor).a != newColor.a) NoteChange();
+    }
     float Alpha() const { return color.a; }
-    void SetAlpha(float alpha) { color.a = alpha; }
+    void SetAlpha(float alpha) {
+        if (std::exchange(color.a, alpha) != alpha) NoteChange();
+    }
 
     bool CatchesTouches() const override { return blocksTouches; }
 

@@ -33,6 +33,7 @@ void Text::SetText(std::string_view newText) {
     text = newText;
     layout.reset();
     if (hug) RequestLayout();
+    NoteChange();
 }
 
 widgets::TextLayout Text::LayOutIn(Vec2 boxSize, bool shrink) const {

@@ -16,4 +16,8 @@ void Widget::RequestLayout() const {
     if (const Ref<Canvas> canvas = Object().GetComponentInParent<Canvas>()) canvas->InvalidateLayout();
 }
 
+void Widget::NoteChange() const {
+    if (const Ref<Canvas> canvas = Object().GetComponentInParent<Canvas>()) canvas->CountChange();
+}
+
 }  // namespace engine

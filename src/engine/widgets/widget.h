@@ -1,4 +1,6 @@
 #pragma once
+#include <utility>
+
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -36,9 +38,13 @@ protected:
     void OnHierarchyChanged() override { RequestLayout(); }
 
     void RequestLayout() const;
+    /// It may show elsewhere, otherwise or not at all: its canvas's `Revision` moves on.
+    void NoteChange() const;
 
 private:
     friend class widgets::Layout;
+
+    void OnPoseChanged() override { NoteChange(); }
 
     Vec2 placedSize;
 };

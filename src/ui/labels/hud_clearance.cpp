@@ -89,6 +89,18 @@ void HudClearance::OnDisable() {
     }
     for (const engine::Ref<engine::CanvasGroup>& part : givesWay) part->SetAlpha(1);
     lastSeen.clear();
+    gathered.clear();
+    measured.clear();
+}
+
+bool HudClearance::HudChanged() {
+    screens = engine::widgets::CanvasesIn(engine::Canvas::Space::Screen);
+    now.clear();
+    for (const engine::Canvas* canvas : screens) now.push_back({canvas, canvas->Revision(), canvas->Fade()});
+    if (now == gathered && gatheredScreen == engine::Screen::Size()) return false;
+    std::swap(now, gathered);
+    gatheredScreen = engine::Screen::Size();
+    return true;
 }
 
 void HudClearance::GatherHud() {
@@ -99,7 +111,7 @@ void HudClearance::GatherHud() {
     // but for what covers so much of the screen that it is a backdrop rather than something to keep clear of.
     const engine::Vec2 screen = engine::Screen::Size();
     const float backdrop = screen.x * screen.y * BackdropShare;
-    for (engine::Canvas* canvas : engine::widgets::CanvasesIn(engine::Canvas::Space::Screen)) {
+    for (engine::Canvas* canvas : screens) {
         engine::widgets::Visit(*canvas, [&](engine::Widget& widget, const engine::widgets::Frame& frame) {
             const auto* graphic = dynamic_cast<const engine::Graphic*>(&widget);
             if (!graphic || graphic->Alpha() <= 0 || frame.tint.a < engine::widgets::Invisible || frame.Density() <= 0)
@@ -200,11 +212,38 @@ std::optional<PixelRect> HudClearance::PlayerRect() const {
     return rect;
 }
 
-bool HudClearance::NearHud(engine::Canvas& canvas) const {
+HudClearance::Measured& HudClearance::MeasuredOf(engine::Canvas& canvas) {
     canvas.UpdateLayout();
     const std::optional<engine::widgets::Frame> frame = engine::widgets::Frame::Of(canvas);
-    if (!frame) return false;
-    const PixelRect own = engine::widgets::RectOf(canvas, *frame);
+    Measured& kept = measured[&canvas];
+    kept.lastUsed = frames;
+    const engine::Mat4 toClip = frame ? frame->toClip : engine::Mat4(0);
+    if (kept.revision == canvas.Revision() && kept.framed == frame.has_value() && kept.toClip == toClip &&
+        kept.screen == engine::Screen::Size())
+        return kept;
+    kept = {.revision = canvas.Revision(),
+            .toClip = toClip,
+            .screen = engine::Screen::Size(),
+            .framed = frame.has_value(),
+            .own = frame ? engine::widgets::RectOf(canvas, *frame) : PixelRect{},
+            .lastUsed = frames};
+    return kept;
+}
+
+const std::optional<PixelRect>& HudClearance::UnfadedRectOf(engine::Canvas& canvas, Measured& kept) const {
+    if (kept.unfadedKnown) return kept.unfaded;
+    // One that was hidden would otherwise show nothing to measure. Its fade is no part of its revision.
+    const float fade = canvas.Fade();
+    if (fade <= 0) canvas.SetFade(1);
+    kept.unfaded = engine::widgets::ShownRectOf(canvas);
+    canvas.SetFade(fade);
+    kept.unfadedKnown = true;
+    return kept.unfaded;
+}
+
+bool HudClearance::NearHud(const Measured& kept) const {
+    if (!kept.framed) return false;
+    const PixelRect& own = kept.own;
     const engine::Vec2 size = own.max - own.min;
     return AnyOverlaps(hud, {own.min - size * Overhang, own.max + size * Overhang});
 }
@@ -215,13 +254,10 @@ void HudClearance::FadeTo(engine::Canvas& canvas, float alpha) const {
 }
 
 void HudClearance::Place(WorldLabel& label, engine::Canvas& canvas) {
-    // Measured as if it had not faded, since one that was hidden would otherwise show nothing to measure. Its way
-    // out was given in pixels and set again for this camera, so home is that far back.
+    // Measured as if it had not faded. Its way out was given in pixels and set again for this camera, so home is that
+    // far back.
     const engine::Vec2 last = label.Way();
-    const float fade = canvas.Fade();
-    if (fade <= 0) canvas.SetFade(1);
-    const std::optional<PixelRect> shown = engine::widgets::ShownRectOf(canvas);
-    canvas.SetFade(fade);
+    const std::optional<PixelRect> shown = UnfadedRectOf(canvas, MeasuredOf(canvas));
     const std::optional<PixelRect> home = shown ? std::optional(Moved(*shown, -last)) : std::nullopt;
     if (!home || !IsOnScreen(home->Center())) {
         // Its place is off the screen: rather than hang cut at the edge, it waits there unseen.
@@ -254,23 +290,28 @@ void HudClearance::Place(WorldLabel& label, engine::Canvas& canvas) {
 }
 
 void HudClearance::OnLateFrame() {
-    GatherHud();
+    ++frames;
+    if (HudChanged()) GatherHud();
     player = PlayerRect();
     placed.clear();
     markers.clear();
     labels.clear();
+    std::size_t inWorld = 0;
     for (const engine::Ref<engine::Canvas>& canvas : engine::Canvas::All()) {
         if (!InWorld(*canvas)) continue;
+        ++inWorld;
         if (const engine::Ref<WorldLabel> label = canvas->GetComponent<WorldLabel>()) {
             labels.emplace_back(static_cast<int>(label->GetKind()), label);
             continue;
         }
-        if (!NearHud(*canvas)) {
+        Measured& kept = MeasuredOf(*canvas);
+        if (!NearHud(kept)) {
             FadeTo(*canvas, 1);
             continue;
         }
-        const std::optional<PixelRect> rect = engine::widgets::ShownRectOf(*canvas);
-        if (!rect) continue;
+        // As drawn, faded: one faded out altogether shows nothing.
+        const std::optional<PixelRect>& rect = UnfadedRectOf(*canvas, kept);
+        if (!rect || canvas->Fade() <= 0) continue;
         FadeTo(*canvas, AnyOverlaps(firm, *rect) ? coveredAlpha : 1);
         if (canvas->GetSpace() == engine::Canvas::Space::Decal &&
             std::ranges::any_of(givingWay, [&](const auto& part) { return part && part->Overlaps(*rect); }) &&
@@ -279,6 +320,10 @@ void HudClearance::OnLateFrame() {
     }
     std::ranges::stable_sort(labels, {}, &decltype(labels)::value_type::first);
     for (const auto& [rank, label] : labels) Place(*label, *label->Object().GetComponent<engine::Canvas>());
+
+    // Forget the canvases that have left the world.
+    if (measured.size() > inWorld)
+        std::erase_if(measured, [&](const auto& entry) { return entry.second.lastUsed != frames; });
 
     const float step = fadeSeconds > 0 ? engine::Time::RealDelta() / fadeSeconds : 1;
     for (std::size_t i = 0; i < givesWay.size(); ++i) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -19,6 +21,9 @@ class CanvasGroup;
 /// A label keeps the way out that it was given for as long as that still serves, and goes home only once home is
 /// clear by a margin, so that it does not jump from frame to frame as the camera moves. A new way is looked for only
 /// when the old one fails.
+///
+/// What it measures of a canvas, on the screen or in the world, it keeps until the canvas's revision or frame
+/// changes: the HUD mostly stands still, and so do most of the world's canvases.
 class HudClearance : public engine::Component {
 public:
     static void Describe(engine::Type<HudClearance>& type);
@@ -26,10 +31,35 @@ public:
 private:
     using PixelRect = engine::widgets::PixelRect;
 
+    /// A screen canvas as it was when the HUD was gathered.
+    struct Gathered {
+        const engine::Canvas* canvas;
+        std::uint64_t revision;
+        float fade;
+
+        bool operator==(const Gathered&) const = default;
+    };
+    /// What was measured of a canvas in the world, as long as the key still holds.
+    struct Measured {
+        std::uint64_t revision = 0;
+        engine::Mat4 toClip{0};
+        engine::Vec2 screen{0};
+        bool framed = false;               ///< Whether it had a frame at all.
+        PixelRect own;                     ///< Its own rectangle.
+        std::optional<PixelRect> unfaded;  ///< What shows of it, measured as if it had not faded.
+        bool unfadedKnown = false;
+        std::uint64_t lastUsed = 0;  ///< The frame, by `frames`.
+    };
+
     void OnLateFrame() override;
     void OnDisable() override;
 
+    /// Whether anything on the screen's canvases may show otherwise than when the HUD was last gathered.
+    bool HudChanged();
     void GatherHud();
+    /// Up to date for this frame.
+    Measured& MeasuredOf(engine::Canvas& canvas);
+    const std::optional<PixelRect>& UnfadedRectOf(engine::Canvas& canvas, Measured& measured) const;
     void Place(WorldLabel& label, engine::Canvas& canvas);
     /// Whether a rectangle lies on the screen, clear of the HUD and of the labels placed so far, by `margin` pixels.
     bool Fits(const PixelRect& rect, float margin) const;
@@ -38,7 +68,7 @@ private:
     std::optional<PixelRect> PlayerRect() const;
     /// Whether a canvas that is no label stands near enough to the HUD to look at what is on it. Its own rectangle
     /// tells so, without a visit to all that it holds: most stand well away.
-    bool NearHud(engine::Canvas& canvas) const;
+    bool NearHud(const Measured& measured) const;
     void FadeTo(engine::Canvas& canvas, float alpha) const;
 
     float coveredAlpha = 0.2f;   ///< Of a plain canvas under the HUD.
@@ -53,7 +83,14 @@ private:
     std::vector<engine::Ref<engine::CanvasGroup>> givesWay;
     float givenWayAlpha = 0.3f;  ///< Of such a part over a marker or a label.
 
-    std::vector<PixelRect> seen;  ///< What the HUD showed in this frame, as gathered.
+    std::vector<engine::Canvas*> screens;  ///< The screen's canvases in this frame, from back to front.
+    std::vector<Gathered> gathered;        ///< As they were when the HUD was gathered.
+    std::vector<Gathered> now;
+    engine::Vec2 gatheredScreen{0};
+    std::unordered_map<const engine::Canvas*, Measured> measured;
+    std::uint64_t frames = 0;
+
+    std::vector<PixelRect> seen;  ///< What the HUD showed when it was last gathered.
     std::vector<PixelRect> lastSeen;
     std::vector<PixelRect> firm;                      ///< What the HUD showed, but for the parts that give way.
     std::vector<std::optional<PixelRect>> givingWay;  ///< Round each part that gives way, when it shows.

@@ -1,0 +1,92 @@
+#include "engine/widgets/button.h"
+#include "engine/widgets/canvas_group.h"
+#include "engine/widgets/draw/frame.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/rect_transform.h"
+#include "engine/widgets/text.h"
+#include "widget_test.h"
+
+namespace engine {
+namespace {
+
+/// A panel on a holder without widgets of its own, a label, a button, a faded group, and a canvas inside the first.
+class CanvasRevision : public WidgetTest {
+protected:
+    void SetUp() override {
+        LoadCanvas(R"([
+          { "name": "Holder", "children": [
+            { "name": "Panel", "components": { "RectTransform": { "size": 40 }, "Image": { "color": "white" } } } ] },
+          { "name": "Label", "components": { "Text": { "text": "12" } } },
+          { "name": "Press", "components": { "RectTransform": { "size": 30 }, "Button": {}, "Image": {} } },
+          { "name": "Group", "components": { "CanvasGroup": { "alpha": 0 } }, "children": [
+            { "name": "Hidden", "components": { "RectTransform": { "size": 10 }, "Image": {} } } ] },
+          { "name": "Inner", "components": { "Canvas": { "order": 1 } }, "children": [
+            { "name": "Badge", "components": { "RectTransform": { "size": 10 }, "Image": {} } } ] }])");
+    }
+
+    Canvas& Outer() { return Get<Canvas>("UI"); }
+    /// As a widget's draw, touch or inspection looks at it.
+    void Look() {
+        for (Canvas* canvas : widgets::CanvasesIn(Canvas::Space::Screen))
+            widgets::Visit(*canvas, [](Widget&, const widgets::Frame&) {});
+    }
+    /// Whether the outer canvas's revision differs between a look before the change and one after it.
+    bool Counts(const std::function<void()>& change) {
+        Look();
+        const std::uint64_t before = Outer().Revision();
+        change();
+        Look();
+        return Outer().Revision() != before;
+    }
+};
+
+TEST_F(CanvasRevision, MovesOnForWhatCanChangeWhereOrWhetherAWidgetShows) {
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a widget moved", [&] { Object("UI/Holder/Panel").SetLocalPosition({5, 0, 0}); }},
+        {"a holder without widgets turned", [&] { Object("UI/Holder").SetLocalEulerAngles({0, 0, 30}); }},
+        {"a widget switched off", [&] { Object("UI/Holder/Panel").SetActive(false); }},
+        {"a widget switched on", [&] { Object("UI/Holder/Panel").SetActive(true); }},
+        {"a component disabled", [&] { Get<Image>("UI/Press").SetEnabled(false); }},
+        {"a new parent", [&] { Object("UI/Label").SetParent(Object("UI/Holder")); }},
+        {"a size asked for", [&] { Get<RectTransform>("UI/Press").SetSizeDelta({60, 30}); }},
+        {"an alpha", [&] { Get<Image>("UI/Holder/Panel").SetAlpha(0.5f); }},
+        {"a colour's alpha", [&] { Get<Image>("UI/Holder/Panel").SetColor(Color{1, 0, 0, 1}); }},
+        {"a group's alpha", [&] { Get<CanvasGroup>("UI/Group").SetAlpha(1); }},
+        {"a text", [&] { Get<Text>("UI/Holder/Label").SetText("13"); }},
+        {"a button's tint", [&] { Get<Button>("UI/Press").SetInteractable(false); }},
+        {"a widget destroyed", [&] { DestroyNow(Object("UI/Group/Hidden")); }},
+        {"a new screen", [&] { Screen::Resize(300, 400); }},
+    };
+    for (const auto& [name, change] : changes) EXPECT_TRUE(Counts(change)) << name;
+}
+
+TEST_F(CanvasRevision, StaysForWhatCannotAndForAnotherCanvasesWidgets) {
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"nothing", [] {}},
+        {"the same pose again", [&] { Object("UI/Holder/Panel").SetLocalPosition({}); }},
+        {"the same alpha again", [&] { Get<Image>("UI/Holder/Panel").SetAlpha(1); }},
+        {"a hue", [&] { Get<Image>("UI/Holder/Panel").SetColor(Color{1, 0, 0, 1}); }},
+        {"a fill", [&] { Get<Image>("UI/Holder/Panel").SetFillAmount(0.5f); }},
+        {"the same text again", [&] { Get<Text>("UI/Label").SetText("12"); }},
+        {"the canvas's fade", [&] { Outer().SetFade(0.5f); }},
+        {"the inner canvas's widget moved", [&] { Object("UI/Inner/Badge").SetLocalPosition({5, 0, 0}); }},
+    };
+    for (const auto& [name, change] : changes) EXPECT_FALSE(Counts(change)) << name;
+    EXPECT_NE(Get<Canvas>("UI/Inner").Revision(), Outer().Revision());
+}
+
+TEST_F(CanvasRevision, CountsEveryMoveOnceLookedAtAgainButNotMovesNoOneHasSeen) {
+    Look();
+    engine::SceneObject& panel = Object("UI/Holder/Panel");
+    panel.SetLocalPosition({5, 0, 0});
+    const std::uint64_t moved = Outer().Revision();
+    // Until it is looked at again a further move tells nothing new: whoever kept what it saw already knows to look.
+    panel.SetLocalPosition({6, 0, 0});
+    EXPECT_EQ(Outer().Revision(), moved);
+    Look();
+    panel.SetLocalPosition({7, 0, 0});
+    EXPECT_NE(Outer().Revision(), moved);
+}
+
+}  // namespace
+}  // namespace engine
