@@ -38,7 +38,7 @@ void Canvas::OnLeaveWorld() {
 void Canvas::CountOuterChange() const {
     // A canvas inside another takes what stands below it out of the outer one's, or gives it back.
     const Ref<SceneObject> parent = Object().Parent();
-    if (const Ref<Canvas> outer = parent ? parent->GetComponentInParent<Canvas>() : nullptr) outer->CountChange();
+    if (const Ref<Canvas> outer = parent ? parent->GetComponentInParent<Canvas>() : nullptr) outer->InvalidateLayout();
 }
 
 void Canvas::CountChange() {
@@ -60,6 +60,7 @@ void Canvas::UpdateLayout() {
     layoutStale = false;
     laidOutScreen = Screen::Size();
     CountChange();
+    layoutRevision = revision;
 
     if (onScreen) Object().SetLocalPose({Screen::Size() / 2.f, 0}, NoRotation, Vec3(ScaleFactor()));
     widgets::Layout::Resize(Object(),

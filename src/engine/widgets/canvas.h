@@ -37,6 +37,10 @@ public:
     /// once the world pose of what moved has been read since its last move; visiting the canvas reads them all.
     /// Never the same for two canvases, so that whoever keeps what it saw need only compare this.
     std::uint64_t Revision() const { return revision; }
+    /// Moves on with `Revision` whenever something may have come onto it or gone, a widget been enabled or disabled,
+    /// an object have a new parent, or the layout run again. Short of that the same objects and widgets stand on it
+    /// in the same places of the hierarchy, and only poses, alphas and texts can have changed.
+    std::uint64_t LayoutRevision() const { return layoutRevision; }
     /// For its widgets, when they change in one of those ways.
     void CountChange();
 
@@ -50,6 +54,7 @@ public:
     void InvalidateLayout() {
         layoutStale = true;
         CountChange();
+        layoutRevision = revision;
     }
     /// Does nothing when nothing has changed. Drawing, touching and asking for a size all call it.
     void UpdateLayout();
@@ -67,6 +72,7 @@ private:
     Ref<Camera> worldCamera;
     float fade = 1;
     std::uint64_t revision = 0;
+    std::uint64_t layoutRevision = 0;
     bool layoutStale = true;
     Vec2 laidOutScreen;
 };

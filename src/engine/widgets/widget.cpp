@@ -12,6 +12,22 @@ Vec2 Widget::Size() const {
     return placedSize;
 }
 
+void Widget::OnEnterWorld() {
+    onCanvas = Object().GetComponentInParent<Canvas>();
+    RequestLayout();
+}
+
+void Widget::OnLeaveWorld() {
+    RequestLayout();
+    onCanvas = {};
+}
+
+void Widget::OnHierarchyChanged() {
+    const Ref<Canvas> left = std::exchange(onCanvas, Object().GetComponentInParent<Canvas>());
+    if (left && left != onCanvas) left->InvalidateLayout();
+    RequestLayout();
+}
+
 void Widget::RequestLayout() const {
     if (const Ref<Canvas> canvas = Object().GetComponentInParent<Canvas>()) canvas->InvalidateLayout();
 }

@@ -5,6 +5,8 @@
 
 namespace engine {
 
+class Canvas;
+
 namespace widgets {
 class Layout;
 class Painter;
@@ -33,9 +35,9 @@ public:
     Vec2 PlacedSize() const { return placedSize; }
 
 protected:
-    void OnEnterWorld() override { RequestLayout(); }
-    void OnLeaveWorld() override { RequestLayout(); }
-    void OnHierarchyChanged() override { RequestLayout(); }
+    void OnEnterWorld() override;
+    void OnLeaveWorld() override;
+    void OnHierarchyChanged() override;
 
     void RequestLayout() const;
     /// It may show elsewhere, otherwise or not at all: its canvas's `Revision` moves on.
@@ -47,6 +49,8 @@ private:
     void OnPoseChanged() override { NoteChange(); }
 
     Vec2 placedSize;
+    /// Whose revision it last counted in, so that one that it leaves for another hears of it.
+    Ref<Canvas> onCanvas;
 };
 
 /// A side, a corner or the middle of a rectangle.

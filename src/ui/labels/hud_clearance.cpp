@@ -11,6 +11,8 @@
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/canvas_group.h"
 #include "engine/widgets/draw/frame.h"
+#include "engine/widgets/graphic.h"
+#include "engine/widgets/text.h"
 #include "pawns/pawn_body.h"
 #include "pawns/player/player.h"
 #include "pawns/player/player_manager.h"
@@ -90,52 +92,167 @@ void HudClearance::OnDisable() {
     for (const engine::Ref<engine::CanvasGroup>& part : givesWay) part->SetAlpha(1);
     lastSeen.clear();
     gathered.clear();
+    hudObjects.clear();
+    hudWidgets.clear();
+    hudGraphics.clear();
     measured.clear();
 }
 
-bool HudClearance::HudChanged() {
+HudClearance::HudChange HudClearance::HudChanged() {
     screens = engine::widgets::CanvasesIn(engine::Canvas::Space::Screen);
     now.clear();
-    for (const engine::Canvas* canvas : screens) now.push_back({canvas, canvas->Revision(), canvas->Fade()});
-    if (now == gathered && gatheredScreen == engine::Screen::Size()) return false;
+    for (const engine::Canvas* canvas : screens)
+        now.push_back({canvas, canvas->Revision(), canvas->LayoutRevision(), canvas->Fade()});
+    const bool sameScreen = gatheredScreen == engine::Screen::Size();
+    if (sameScreen && now == gathered) return HudChange::None;
+    const bool rearranged = !sameScreen || !std::ranges::equal(now, gathered, [](const auto& a, const auto& b) {
+        return a.canvas == b.canvas && a.layoutRevision == b.layoutRevision;
+    });
     std::swap(now, gathered);
     gatheredScreen = engine::Screen::Size();
-    return true;
+    return rearranged ? HudChange::Rearranged : HudChange::Moved;
 }
 
-void HudClearance::GatherHud() {
+bool HudClearance::Gather(const engine::SceneObject& object, const engine::Canvas* canvas, int parent,
+                          const engine::widgets::Frame& entered, int part) {
+    // The parts that the world shows through count for nothing, and neither do their moves.
+    if (std::ranges::any_of(seeThrough, [&](const auto& through) { return through.Get() == &object; })) return false;
+    // As `engine::widgets::Visit` goes, reading each world pose so that the canvas's revision counts the next move.
+    object.WorldMatrix();
+    // Within several that give way, the first listed.
+    for (std::size_t i = 0; i < givesWay.size(); ++i) {
+        if (givesWay[i] && &givesWay[i]->Object() == &object && (part < 0 || static_cast<int>(i) < part))
+            part = static_cast<int>(i);
+    }
+    const int at = static_cast<int>(hudObjects.size());
+    const int firstWidget = static_cast<int>(hudWidgets.size());
+    engine::widgets::Frame frame = entered;
+    for (const auto& component : object.Components()) {
+        if (engine::Widget* widget = engine::widgets::AsWidget(component)) {
+            hudWidgets.push_back(widget);
+            widget->Affect(frame);
+        }
+    }
+    hudObjects.push_back({.object = &object,
+                          .canvas = canvas,
+                          .parent = parent,
+                          .firstWidget = firstWidget,
+                          .widgetCount = static_cast<int>(hudWidgets.size()) - firstWidget,
+                          .position = object.LocalPosition(),
+                          .rotation = object.LocalRotation(),
+                          .scale = object.LocalScale(),
+                          .entered = entered,
+                          .frame = frame,
+                          .moved = true});
+    for (int i = firstWidget; i < static_cast<int>(hudWidgets.size()); ++i) {
+        engine::Widget* widget = hudWidgets[static_cast<std::size_t>(i)];
+        const auto* graphic = dynamic_cast<const engine::Graphic*>(widget);
+        if (!graphic) continue;
+        const auto* text = dynamic_cast<const engine::Text*>(graphic);
+        HudGraphic& kept = hudGraphics.emplace_back(HudGraphic{.at = at,
+                                                               .widget = widget,
+                                                               .graphic = graphic,
+                                                               .text = text,
+                                                               .part = part,
+                                                               .alpha = graphic->Alpha(),
+                                                               .content = text ? text->Content() : std::string()});
+        kept.rect = KeptClear(kept, frame);
+    }
+    bool counts = firstWidget != static_cast<int>(hudWidgets.size());
+    for (int i = 0; i < object.ChildCount(); ++i) {
+        const engine::SceneObject& child = object.Child(i);
+        if (engine::widgets::BelongsToParent(child)) counts |= Gather(child, nullptr, at, frame.Enter(child), part);
+    }
+    // Nothing below tells of its own going, and nothing of it counts.
+    if (!counts) hudObjects.pop_back();
+    return counts;
+}
+
+std::optional<PixelRect> HudClearance::KeptClear(const HudGraphic& graphic, const engine::widgets::Frame& frame) const {
+    if (graphic.alpha <= 0 || frame.tint.a < engine::widgets::Invisible || frame.Density() <= 0) return {};
+    const std::optional<PixelRect> rect = engine::widgets::DrawnRectOf(*graphic.widget, frame);
+    if (!rect) return {};
+    // What covers so much of the screen is a backdrop, such as a screen's dimming, rather than something to keep
+    // clear of.
+    const engine::Vec2 screen = engine::Screen::Size(), size = rect->max - rect->min;
+    if (size.x * size.y >= screen.x * screen.y * BackdropShare) return {};
+    return rect;
+}
+
+void HudClearance::Refresh() {
+    const auto same = [](const engine::widgets::Frame& a, const engine::widgets::Frame& b) {
+        return a.toClip == b.toClip && a.tint == b.tint && a.touchable == b.touchable &&
+               std::ranges::equal(a.cuts, b.cuts, [](const auto& one, const auto& other) {
+                   return one.normal == other.normal && one.limit == other.limit;
+               });
+    };
+    for (HudObject& kept : hudObjects) {
+        const engine::SceneObject& object = *kept.object;
+        object.WorldMatrix();
+        bool moved = false;
+        if (kept.canvas) {
+            engine::widgets::Frame entered = *engine::widgets::Frame::Of(*kept.canvas);
+            moved = !same(entered, kept.entered);
+            if (moved) kept.entered = std::move(entered);
+        } else if (const bool posed = object.LocalPosition() != kept.position ||
+                                      object.LocalRotation() != kept.rotation || object.LocalScale() != kept.scale;
+                   posed || hudObjects[static_cast<std::size_t>(kept.parent)].moved) {
+            kept.position = object.LocalPosition();
+            kept.rotation = object.LocalRotation();
+            kept.scale = object.LocalScale();
+            kept.entered = hudObjects[static_cast<std::size_t>(kept.parent)].frame.Enter(object);
+            moved = true;
+        }
+        // A group's alpha or a button's tint changes the frame without a move.
+        engine::widgets::Frame frame = kept.entered;
+        for (int i = kept.firstWidget; i < kept.firstWidget + kept.widgetCount; ++i)
+            hudWidgets[static_cast<std::size_t>(i)]->Affect(frame);
+        if (!same(frame, kept.frame)) {
+            kept.frame = std::move(frame);
+            moved = true;
+        }
+        kept.moved = moved;
+    }
+    for (HudGraphic& kept : hudGraphics) {
+        const HudObject& object = hudObjects[static_cast<std::size_t>(kept.at)];
+        if (!object.moved && kept.graphic->Alpha() == kept.alpha &&
+            (!kept.text || kept.text->Content() == kept.content))
+            continue;
+        kept.alpha = kept.graphic->Alpha();
+        if (kept.text) kept.content = kept.text->Content();
+        kept.rect = KeptClear(kept, object.frame);
+    }
+}
+
+void HudClearance::GatherHud(HudChange change) {
+    if (change == HudChange::Rearranged) {
+        hudObjects.clear();
+        hudWidgets.clear();
+        hudGraphics.clear();
+        for (const engine::Canvas* canvas : screens) {
+            if (const auto frame = engine::widgets::Frame::Of(*canvas))
+                Gather(canvas->Object(), canvas, -1, *frame, -1);
+        }
+    } else {
+        Refresh();
+    }
+    // Everything on the screen's canvases counts, the compass and an advert's banner as much as this screen's own.
     seen.clear();
     firm.clear();
     givingWay.assign(givesWay.size(), std::nullopt);
-    // Everything on the screen's canvases counts, the compass and an advert's banner as much as this screen's own,
-    // but for what covers so much of the screen that it is a backdrop rather than something to keep clear of.
-    const engine::Vec2 screen = engine::Screen::Size();
-    const float backdrop = screen.x * screen.y * BackdropShare;
-    for (engine::Canvas* canvas : screens) {
-        engine::widgets::Visit(*canvas, [&](engine::Widget& widget, const engine::widgets::Frame& frame) {
-            const auto* graphic = dynamic_cast<const engine::Graphic*>(&widget);
-            if (!graphic || graphic->Alpha() <= 0 || frame.tint.a < engine::widgets::Invisible || frame.Density() <= 0)
-                return;
-            const engine::SceneObject& object = widget.Object();
-            if (std::ranges::any_of(seeThrough,
-                                    [&](const auto& part) { return &object == part.Get() || object.IsChildOf(*part); }))
-                return;
-            const std::optional<PixelRect> rect = engine::widgets::DrawnRectOf(widget, frame);
-            if (!rect) return;
-            const engine::Vec2 size = rect->max - rect->min;
-            if (size.x * size.y >= backdrop) return;
-            seen.push_back(*rect);
-            const auto part = std::ranges::find_if(givesWay, [&](const auto& group) {
-                return &object == &group->Object() || object.IsChildOf(group->Object());
-            });
-            if (part == givesWay.end()) return firm.push_back(*rect);
-            std::optional<PixelRect>& round = givingWay[part - givesWay.begin()];
-            if (round) {
-                round->Encapsulate(*rect);
-            } else {
-                round = rect;
-            }
-        });
+    for (const HudGraphic& kept : hudGraphics) {
+        if (!kept.rect) continue;
+        seen.push_back(*kept.rect);
+        if (kept.part < 0) {
+            firm.push_back(*kept.rect);
+            continue;
+        }
+        std::optional<PixelRect>& round = givingWay[static_cast<std::size_t>(kept.part)];
+        if (round) {
+            round->Encapsulate(*kept.rect);
+        } else {
+            round = kept.rect;
+        }
     }
     // The HUD mostly stands still: sort out what lies within what only when something moved.
     if (seen == lastSeen) return;
@@ -214,15 +331,17 @@ std::optional<PixelRect> HudClearance::PlayerRect() const {
 
 HudClearance::Measured& HudClearance::MeasuredOf(engine::Canvas& canvas) {
     canvas.UpdateLayout();
-    const std::optional<engine::widgets::Frame> frame = engine::widgets::Frame::Of(canvas);
     Measured& kept = measured[&canvas];
     kept.lastUsed = frames;
-    const engine::Mat4 toClip = frame ? frame->toClip : engine::Mat4(0);
-    if (kept.revision == canvas.Revision() && kept.framed == frame.has_value() && kept.toClip == toClip &&
+    // Where it stands and the camera through which it is seen make its frame: the same again, the same frame.
+    const engine::Mat4 place = canvas.Object().DrawMatrix();
+    if (view && kept.view == *view && kept.revision == canvas.Revision() && kept.place == place &&
         kept.screen == engine::Screen::Size())
         return kept;
+    const std::optional<engine::widgets::Frame> frame = engine::widgets::Frame::Of(canvas);
     kept = {.revision = canvas.Revision(),
-            .toClip = toClip,
+            .place = place,
+            .view = view.value_or(engine::Mat4(0)),
             .screen = engine::Screen::Size(),
             .framed = frame.has_value(),
             .own = frame ? engine::widgets::RectOf(canvas, *frame) : PixelRect{},
@@ -291,7 +410,9 @@ void HudClearance::Place(WorldLabel& label, engine::Canvas& canvas) {
 
 void HudClearance::OnLateFrame() {
     ++frames;
-    if (HudChanged()) GatherHud();
+    const engine::Ref<engine::Camera> camera = engine::Camera::Main();
+    view = camera ? std::optional(camera->ViewProjection()) : std::nullopt;
+    if (const HudChange change = HudChanged(); change != HudChange::None) GatherHud(change);
     player = PlayerRect();
     placed.clear();
     markers.clear();

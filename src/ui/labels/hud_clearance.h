@@ -1,16 +1,20 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/widgets/draw/frame.h"
 #include "engine/widgets/inspection.h"
 
 class WorldLabel;
 
 namespace engine {
 class CanvasGroup;
-}
+class Graphic;
+class Text;
+}  // namespace engine
 
 /// Sits beside the screens and keeps the world's canvases readable round them. A label (`WorldLabel`) moves out from
 /// under the HUD, in from the screen's edge and off the labels that rank before it, and fades a little in front of the
@@ -22,8 +26,9 @@ class CanvasGroup;
 /// clear by a margin, so that it does not jump from frame to frame as the camera moves. A new way is looked for only
 /// when the old one fails.
 ///
-/// What it measures of a canvas, on the screen or in the world, it keeps until the canvas's revision or frame
-/// changes: the HUD mostly stands still, and so do most of the world's canvases.
+/// It keeps what it measured of the world's canvases until a canvas's revision or frame changes, and the HUD's
+/// objects as it gathered them until their canvas's layout does: in between it measures again only what moved,
+/// faded or took a new text. The HUD mostly stands still, and so do most of the world's canvases.
 class HudClearance : public engine::Component {
 public:
     static void Describe(engine::Type<HudClearance>& type);
@@ -35,14 +40,43 @@ private:
     struct Gathered {
         const engine::Canvas* canvas;
         std::uint64_t revision;
+        std::uint64_t layoutRevision;
         float fade;
 
         bool operator==(const Gathered&) const = default;
     };
+    /// An object of the HUD, as it was when gathered, in the order that a visit takes. Kept only while the same
+    /// objects stand on the same canvases (`Canvas::LayoutRevision`), and only with widgets on it or below it.
+    struct HudObject {
+        const engine::SceneObject* object;
+        const engine::Canvas* canvas;  ///< Of a canvas's own object; otherwise none.
+        int parent;                    ///< Its index, for all but a canvas's own object.
+        int firstWidget;               ///< Its enabled widgets, in `hudWidgets`.
+        int widgetCount;
+        engine::Vec3 position;
+        engine::Quat rotation;
+        engine::Vec3 scale;
+        engine::widgets::Frame entered;  ///< Before its own widgets have affected it.
+        engine::widgets::Frame frame;
+        bool moved;  ///< In this gathering: its frame is not what it was.
+    };
+    /// A graphic of the HUD, and the rectangle that it keeps clear.
+    struct HudGraphic {
+        int at;  ///< Its object, in `hudObjects`.
+        engine::Widget* widget;
+        const engine::Graphic* graphic;
+        const engine::Text* text;  ///< When it is one.
+        int part;                  ///< Of `givesWay`, or -1.
+        float alpha;
+        std::string content;
+        std::optional<PixelRect> rect;  ///< None when it shows nothing to keep clear of.
+    };
+    enum class HudChange { None, Moved, Rearranged };
     /// What was measured of a canvas in the world, as long as the key still holds.
     struct Measured {
         std::uint64_t revision = 0;
-        engine::Mat4 toClip{0};
+        engine::Mat4 place{0};  ///< Its object's, as drawn.
+        engine::Mat4 view{0};   ///< The camera's.
         engine::Vec2 screen{0};
         bool framed = false;               ///< Whether it had a frame at all.
         PixelRect own;                     ///< Its own rectangle.
@@ -54,9 +88,15 @@ private:
     void OnLateFrame() override;
     void OnDisable() override;
 
-    /// Whether anything on the screen's canvases may show otherwise than when the HUD was last gathered.
-    bool HudChanged();
-    void GatherHud();
+    /// What may show otherwise on the screen's canvases than when the HUD was last gathered.
+    HudChange HudChanged();
+    void GatherHud(HudChange change);
+    /// Adds an object with all below it that the HUD keeps clear; false when none of it counts.
+    bool Gather(const engine::SceneObject& object, const engine::Canvas* canvas, int parent,
+                const engine::widgets::Frame& entered, int part);
+    /// Brings what was gathered up to date with the poses, alphas and texts of this frame.
+    void Refresh();
+    std::optional<PixelRect> KeptClear(const HudGraphic& graphic, const engine::widgets::Frame& frame) const;
     /// Up to date for this frame.
     Measured& MeasuredOf(engine::Canvas& canvas);
     const std::optional<PixelRect>& UnfadedRectOf(engine::Canvas& canvas, Measured& measured) const;
@@ -89,6 +129,11 @@ private:
     engine::Vec2 gatheredScreen{0};
     std::unordered_map<const engine::Canvas*, Measured> measured;
     std::uint64_t frames = 0;
+    std::optional<engine::Mat4> view;  ///< Of the game's camera, in this frame.
+
+    std::vector<HudObject> hudObjects;
+    std::vector<engine::Widget*> hudWidgets;
+    std::vector<HudGraphic> hudGraphics;
 
     std::vector<PixelRect> seen;  ///< What the HUD showed when it was last gathered.
     std::vector<PixelRect> lastSeen;

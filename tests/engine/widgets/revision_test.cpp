@@ -30,34 +30,44 @@ protected:
         for (Canvas* canvas : widgets::CanvasesIn(Canvas::Space::Screen))
             widgets::Visit(*canvas, [](Widget&, const widgets::Frame&) {});
     }
-    /// Whether the outer canvas's revision differs between a look before the change and one after it.
-    bool Counts(const std::function<void()>& change) {
+    /// Which of the outer canvas's revisions differ between a look before the change and one after it.
+    struct Moved {
+        bool revision;
+        bool layout;
+    };
+    Moved Counts(const std::function<void()>& change) {
         Look();
-        const std::uint64_t before = Outer().Revision();
+        const std::uint64_t before = Outer().Revision(), laidOut = Outer().LayoutRevision();
         change();
         Look();
-        return Outer().Revision() != before;
+        return {Outer().Revision() != before, Outer().LayoutRevision() != laidOut};
     }
 };
 
-TEST_F(CanvasRevision, MovesOnForWhatCanChangeWhereOrWhetherAWidgetShows) {
-    const std::pair<const char*, std::function<void()>> changes[] = {
-        {"a widget moved", [&] { Object("UI/Holder/Panel").SetLocalPosition({5, 0, 0}); }},
-        {"a holder without widgets turned", [&] { Object("UI/Holder").SetLocalEulerAngles({0, 0, 30}); }},
-        {"a widget switched off", [&] { Object("UI/Holder/Panel").SetActive(false); }},
-        {"a widget switched on", [&] { Object("UI/Holder/Panel").SetActive(true); }},
-        {"a component disabled", [&] { Get<Image>("UI/Press").SetEnabled(false); }},
-        {"a new parent", [&] { Object("UI/Label").SetParent(Object("UI/Holder")); }},
-        {"a size asked for", [&] { Get<RectTransform>("UI/Press").SetSizeDelta({60, 30}); }},
-        {"an alpha", [&] { Get<Image>("UI/Holder/Panel").SetAlpha(0.5f); }},
-        {"a colour's alpha", [&] { Get<Image>("UI/Holder/Panel").SetColor(Color{1, 0, 0, 1}); }},
-        {"a group's alpha", [&] { Get<CanvasGroup>("UI/Group").SetAlpha(1); }},
-        {"a text", [&] { Get<Text>("UI/Holder/Label").SetText("13"); }},
-        {"a button's tint", [&] { Get<Button>("UI/Press").SetInteractable(false); }},
-        {"a widget destroyed", [&] { DestroyNow(Object("UI/Group/Hidden")); }},
-        {"a new screen", [&] { Screen::Resize(300, 400); }},
+TEST_F(CanvasRevision, MovesOnForWhatCanChangeWhereOrWhetherAWidgetShowsAndItsLayoutsForWhatStandsWhere) {
+    const std::tuple<const char*, bool, std::function<void()>> changes[] = {
+        {"a widget moved", false, [&] { Object("UI/Holder/Panel").SetLocalPosition({5, 0, 0}); }},
+        {"a holder without widgets turned", false, [&] { Object("UI/Holder").SetLocalEulerAngles({0, 0, 30}); }},
+        {"a widget switched off", true, [&] { Object("UI/Holder/Panel").SetActive(false); }},
+        {"a widget switched on", true, [&] { Object("UI/Holder/Panel").SetActive(true); }},
+        {"a component disabled", true, [&] { Get<Image>("UI/Press").SetEnabled(false); }},
+        {"a new parent", true, [&] { Object("UI/Label").SetParent(Object("UI/Holder")); }},
+        {"a size asked for", true, [&] { Get<RectTransform>("UI/Press").SetSizeDelta({60, 30}); }},
+        {"an alpha", false, [&] { Get<Image>("UI/Holder/Panel").SetAlpha(0.5f); }},
+        {"a colour's alpha", false, [&] { Get<Image>("UI/Holder/Panel").SetColor(Color{1, 0, 0, 1}); }},
+        {"a group's alpha", false, [&] { Get<CanvasGroup>("UI/Group").SetAlpha(1); }},
+        {"a text", false, [&] { Get<Text>("UI/Holder/Label").SetText("13"); }},
+        {"a button's tint", false, [&] { Get<Button>("UI/Press").SetInteractable(false); }},
+        {"a widget destroyed", true, [&] { DestroyNow(Object("UI/Group/Hidden")); }},
+        {"a widget taken to another canvas", true, [&] { Object("UI/Holder").SetParent(Object("UI/Inner")); }},
+        {"a new screen", true, [&] { Screen::Resize(300, 400); }},
     };
-    for (const auto& [name, change] : changes) EXPECT_TRUE(Counts(change)) << name;
+    // The layout's revision tells when the same objects and widgets no longer stand where they did in the hierarchy.
+    for (const auto& [name, laidOut, change] : changes) {
+        const Moved moved = Counts(change);
+        EXPECT_TRUE(moved.revision) << name;
+        EXPECT_EQ(moved.layout, laidOut) << name;
+    }
 }
 
 TEST_F(CanvasRevision, StaysForWhatCannotAndForAnotherCanvasesWidgets) {
@@ -71,7 +81,10 @@ TEST_F(CanvasRevision, StaysForWhatCannotAndForAnotherCanvasesWidgets) {
         {"the canvas's fade", [&] { Outer().SetFade(0.5f); }},
         {"the inner canvas's widget moved", [&] { Object("UI/Inner/Badge").SetLocalPosition({5, 0, 0}); }},
     };
-    for (const auto& [name, change] : changes) EXPECT_FALSE(Counts(change)) << name;
+    for (const auto& [name, change] : changes) {
+        const Moved moved = Counts(change);
+        EXPECT_FALSE(moved.revision || moved.layout) << name;
+    }
     EXPECT_NE(Get<Canvas>("UI/Inner").Revision(), Outer().Revision());
 }
 
