@@ -72,6 +72,7 @@ private:
     Volume placedInBody;  ///< In its body's frame, as the solver has it.
     Ref<RigidBody> body;
     void* indexLeaf = nullptr;
+    bool filedWithBodies = false;
     std::unique_ptr<SolverBody> fixture;  ///< What the solver has of a solid collider without a body.
 };
 

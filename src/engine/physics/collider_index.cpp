@@ -48,28 +48,36 @@ struct ColliderIndex::Tree {
 ColliderIndex::ColliderIndex() = default;
 ColliderIndex::~ColliderIndex() = default;
 
-void ColliderIndex::Place(Collider& collider) {
-    std::unique_ptr<Tree>& tree = trees[static_cast<std::size_t>(collider.layer.Index())];
-    if (!tree) tree = std::make_unique<Tree>();
-    used = used | LayerMask::Of(collider.layer);
+ColliderIndex::Shelf& ColliderIndex::ShelfOf(const Collider& collider) {
+    return collider.filedWithBodies ? ofBodies : fixed;
+}
 
+void ColliderIndex::Place(Collider& collider) {
     btDbvtVolume bounds = ToBullet(collider.placed.GetBounds());
     if (collider.indexLeaf) {
-        tree->nodes.update(static_cast<btDbvtNode*>(collider.indexLeaf), bounds, RoomToMove);
-    } else {
-        collider.indexLeaf = tree->nodes.insert(bounds, &collider);
+        Tree& tree = *ShelfOf(collider).trees[static_cast<std::size_t>(collider.layer.Index())];
+        tree.nodes.update(static_cast<btDbvtNode*>(collider.indexLeaf), bounds, RoomToMove);
+        return;
     }
+
+    // Whether it belongs to a body is kept, because the body may die before the collider leaves.
+    collider.filedWithBodies = static_cast<bool>(collider.body);
+    Shelf& shelf = ShelfOf(collider);
+    std::unique_ptr<Tree>& tree = shelf.trees[static_cast<std::size_t>(collider.layer.Index())];
+    if (!tree) tree = std::make_unique<Tree>();
+    shelf.used = shelf.used | LayerMask::Of(collider.layer);
+    collider.indexLeaf = tree->nodes.insert(bounds, &collider);
 }
 
 void ColliderIndex::Remove(Collider& collider) {
     if (!collider.indexLeaf) return;
-    Tree& tree = *trees[static_cast<std::size_t>(collider.layer.Index())];
+    Tree& tree = *ShelfOf(collider).trees[static_cast<std::size_t>(collider.layer.Index())];
     tree.nodes.remove(static_cast<btDbvtNode*>(std::exchange(collider.indexLeaf, nullptr)));
     tree.balancedLeaves = std::min(tree.balancedLeaves, tree.nodes.m_leaves);
 }
 
 const std::vector<Collider*>& ColliderIndex::Near(const Bounds& bounds, LayerMask layers) {
-    Gather(bounds, layers);
+    Gather(bounds, layers, Sought::All);
     std::ranges::sort(found, {}, &Collider::InstanceId);
     return found;
 }
@@ -80,15 +88,24 @@ const std::vector<Collider*>& ColliderIndex::Touching(const Volume& volume, Laye
     return found;
 }
 
-void ColliderIndex::Gather(const Bounds& bounds, LayerMask layers) {
+const std::vector<Collider*>& ColliderIndex::NearInAnyOrder(const Bounds& bounds, LayerMask layers, Sought sought) {
+    Gather(bounds, layers, sought);
+    return found;
+}
+
+void ColliderIndex::Gather(const Bounds& bounds, LayerMask layers, Sought sought) {
     found.clear();
     Gatherer gatherer(found);
     const btDbvtVolume searched = ToBullet(bounds);
-    for (std::uint32_t left = layers.bits & used.bits; left != 0; left &= left - 1) {
-        Tree& tree = *trees[static_cast<std::size_t>(std::countr_zero(left))];
-        tree.Balance();
-        tree.nodes.collideTVNoStackAlloc(tree.nodes.m_root, searched, tree.searchStack, gatherer);
-    }
+    const auto search = [&](Shelf& shelf) {
+        for (std::uint32_t left = layers.bits & shelf.used.bits; left != 0; left &= left - 1) {
+            Tree& tree = *shelf.trees[static_cast<std::size_t>(std::countr_zero(left))];
+            tree.Balance();
+            tree.nodes.collideTVNoStackAlloc(tree.nodes.m_root, searched, tree.searchStack, gatherer);
+        }
+    };
+    if (sought == Sought::All) search(fixed);
+    search(ofBodies);
 }
 
 }  // namespace engine

@@ -81,8 +81,10 @@ void PhysicsWorld::NoteCollisions() {
 void PhysicsWorld::NoteTriggers() {
     RefreshColliders();
     for (Collider* const listener : triggerListeners) {
-        for (Collider* const other : index.Near(listener->placed.GetBounds(), TouchedBy(listener->layer))) {
-            // Scenery does not set off scenery, nor a body itself.
+        // Scenery does not set off scenery, nor a body itself. The hooks are put in order when they are delivered.
+        const auto sought = listener->body ? ColliderIndex::Sought::All : ColliderIndex::Sought::OfBodies;
+        for (Collider* const other :
+             index.NearInAnyOrder(listener->placed.GetBounds(), TouchedBy(listener->layer), sought)) {
             const bool canReport = (listener->isTrigger || other->isTrigger) && listener->body != other->body;
             if (canReport && listener->placed.Overlaps(other->placed)) {
                 triggerHooks.Note(*listener, {other, Zero, Zero});

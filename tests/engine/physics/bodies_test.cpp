@@ -207,6 +207,20 @@ TEST_F(Bodies, TriggersTellBothSidesAndIgnoreScenery) {
     EXPECT_THAT(Get<Witness>("Zone").seen, ElementsAre("enter Skin"));
 }
 
+TEST_F(Bodies, ACollidersBodySwitchedOffLeavesItAsSceneryThatTriggersIgnore) {
+    LoadScene(R"([
+        { "name": "Zone", "layer": "Zone", "components": { "BoxCollider": { "size": 4, "isTrigger": true }, "Witness": {} } },
+        { "name": "Crate", "layer": "Pawn",
+          "components": { "RigidBody": { "isKinematic": true, "enabled": false }, "BoxCollider": {} } }])");
+    Frames(2);
+    for (const bool on : {true, false, true}) {
+        Body("Crate").SetEnabled(on);
+        Frames(2);
+    }
+    EXPECT_THAT(Get<Witness>("Zone").seen,
+                ElementsAre("enter Crate", "stay Crate", "exit Crate", "enter Crate", "stay Crate"));
+}
+
 TEST_F(Bodies, CollisionsNameTheColliderThatWasHit) {
     LoadScene(R"([
         { "name": "Car", "components": { "RigidBody": { "isKinematic": true } }, "children": [
