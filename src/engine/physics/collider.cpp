@@ -33,6 +33,11 @@ Ref<RigidBody> Collider::AttachedBody() const {
 }
 
 Volume Collider::WorldVolume() const {
+    // Whatever moves or reshapes it makes it stale, so until then the volume of its last refresh is exact.
+    return present && !stale ? placed : PosedVolume();
+}
+
+Volume Collider::PosedVolume() const {
     const SceneObject& object = Object();
     return ScaledShape(glm::abs(object.WorldScale())).Placed(object.TransformPoint(center), object.Rotation());
 }
@@ -59,7 +64,7 @@ void Collider::InvalidateRole() {
 void Collider::Refresh() {
     stale = false;
     if (!present) return;
-    const Volume before = std::exchange(placed, WorldVolume());
+    const Volume before = std::exchange(placed, PosedVolume());
     if (!hasRole) TakeRole();
     PhysicsWorld::Get().index.Place(*this);
     if (isTrigger) return;

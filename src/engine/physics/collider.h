@@ -52,6 +52,8 @@ private:
     void InvalidateRole();
     /// Brings the physics world up to date with this collider.
     void Refresh();
+    /// Worked out afresh from the object's pose.
+    Volume PosedVolume() const;
     void TakeRole();
     void DropRole();
     void RefreshFixture(const Volume& before);
