@@ -164,14 +164,16 @@ Vec3 PawnPhysics::RoundCorners(Vec3 wish) {
     const engine::Volume body = shape->WorldVolume();
     engine::Volume probe = body;
     probe.radius += ContactSkin;
-    engine::Physics::Overlap(probe, engine::Physics::MetBy(shape->Object().GetLayer()), touching);
+    // Their bounds are enough: whatever is near enough below to count as a contact touches the probe.
+    engine::Physics::Near(probe.GetBounds(), engine::Physics::MetBy(shape->Object().GetLayer()), near,
+                          engine::Triggers::Ignore);
 
     std::array<Contact, MostContacts> found;
     std::size_t count = 0;
     const Vec3 axis = body.rotation * engine::Up;
-    for (const engine::Ref<engine::Collider>& other : touching) {
+    for (const engine::Ref<engine::Collider>& other : near) {
         if (count == found.size()) break;
-        if (other->IsTrigger() || other == shape) continue;
+        if (other == shape) continue;
         // What can be pushed is pushed, not slipped round.
         const engine::Ref<engine::RigidBody> owner = other->AttachedBody();
         if (owner && (owner == rigidbody || !owner->IsKinematic())) continue;

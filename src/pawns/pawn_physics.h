@@ -69,5 +69,5 @@ private:
     float targetMoveAcceleration = 0;
     engine::Vec3 rounding;                ///< The way round a corner that the last step took, if it took one.
     engine::Ref<engine::Collider> shape;  ///< The pawn's own, which comes with its skin.
-    engine::ColliderList touching;        ///< Kept from step to step, so that asking does not allocate.
+    engine::ColliderList near;            ///< Kept from step to step, so that asking does not allocate.
 };

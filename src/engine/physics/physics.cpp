@@ -39,6 +39,13 @@ void OverlapBox(Vec3 center, Vec3 halfSize, Quat rotation, LayerMask layers, Col
     Overlap(Volume::Box(center, halfSize, rotation), layers, found);
 }
 
+void Near(const Bounds& bounds, LayerMask layers, ColliderList& found, Triggers triggers) {
+    found.clear();
+    for (Collider* const collider : PhysicsWorld::Get().CurrentIndex().Near(bounds, layers)) {
+        if (triggers == Triggers::Include || !collider->IsTrigger()) found.emplace_back(collider);
+    }
+}
+
 bool CheckSphere(Vec3 center, float radius, LayerMask layers) {
     return !PhysicsWorld::Get().CurrentIndex().Touching(Volume::Sphere(center, radius), layers).empty();
 }

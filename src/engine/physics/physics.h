@@ -30,6 +30,9 @@ inline constexpr float Gravity = 30;
 void Overlap(const Volume& volume, LayerMask layers, ColliderList& found);
 void OverlapSphere(Vec3 center, float radius, LayerMask layers, ColliderList& found);
 void OverlapBox(Vec3 center, Vec3 halfSize, Quat rotation, LayerMask layers, ColliderList& found);
+/// Replaces what `found` holds with every collider whose bounds meet `bounds`, and perhaps a few that lie a little
+/// outside, the oldest first: for a caller that makes a finer test of its own.
+void Near(const Bounds& bounds, LayerMask layers, ColliderList& found, Triggers triggers = Triggers::Include);
 /// Whether the sphere touches any collider or trigger.
 bool CheckSphere(Vec3 center, float radius, LayerMask layers);
 /// The layers whose colliders bump into, or set off, a collider on `layer`.

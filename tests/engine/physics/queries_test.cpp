@@ -82,6 +82,23 @@ TEST_F(PhysicsQueries, AnswerOldestFirstWhateverHasHappenedSince) {
     EXPECT_THAT(Around(Zero, 5), ElementsAre("A", "B", "C"));
 }
 
+TEST_F(PhysicsQueries, NearFindsWhatTheBoundsMeetOldestFirstWithOrWithoutTriggers) {
+    LoadScene(R"([{ "name": "Diamond", "position": [2.6, 0, 2.6], "rotation": [0, 45, 0],
+                    "components": { "BoxCollider": { "size": 2 } } },
+                  { "name": "Ball", "components": { "SphereCollider": { "isTrigger": true } } },
+                  { "name": "Far", "position": [9, 0, 0], "components": { "BoxCollider": {} } }])");
+    const auto near = [](Triggers triggers) {
+        ColliderList found;
+        Physics::Near(Bounds{Zero, One * 3.f}, LayerMask::All(), found, triggers);
+        std::vector<std::string> names;
+        for (const Ref<Collider>& collider : found) names.push_back(collider->Object().Name());
+        return names;
+    };
+    EXPECT_THAT(Around(Zero, 1.5f), ElementsAre("Ball")) << "the diamond's shape lies outside";
+    EXPECT_THAT(near(Triggers::Include), ElementsAre("Diamond", "Ball"));
+    EXPECT_THAT(near(Triggers::Ignore), ElementsAre("Diamond"));
+}
+
 TEST_F(PhysicsQueries, RaysFindTheNearestSurfaceButNotTheOneTheyStartIn) {
     LoadScene(R"([{ "name": "Floor", "components": { "BoxCollider": { "size": [800, 4, 800], "center": [0, -2, 0] } } },
                   { "name": "Ball", "position": [0, 3, 0], "components": { "SphereCollider": { "radius": 1, "isTrigger": true } } },
@@ -108,6 +125,15 @@ TEST_F(PhysicsQueries, BoundsAndClosestPointsFollowTheObject) {
     EXPECT_LT(Distance(door.GetBounds().center, {10, 3, 0}), 1e-4f);
     EXPECT_LT(Distance(door.GetBounds().size, {2, 6, 8}), 1e-4f);
     EXPECT_LT(Distance(door.ClosestPoint({0, 1, 20}), {9, 1, 4}), 1e-4f);
+
+    Get<BoxCollider>("Door").SetEnabled(true);
+    Frames();
+    for (const float x : {20.f, 30.f}) {
+        Object("Door").SetPosition({x, 0, 0});
+        EXPECT_LT(Distance(door.GetBounds().center, {x, 3, 0}), 1e-4f);
+        Frames();
+        EXPECT_LT(Distance(door.GetBounds().center, {x, 3, 0}), 1e-4f);
+    }
 }
 
 }  // namespace
