@@ -1,10 +1,41 @@
 #include "engine/scene/component.h"
 
+#include <algorithm>
+#include <bit>
+#include <typeindex>
+#include <unordered_map>
+
 #include "engine/data/type.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/routines.h"
 
 namespace engine {
+
+namespace {
+
+/// A table then doubles, so that it grows only a few times in a run.
+constexpr std::uint32_t FirstTableSize = 64;
+
+}  // namespace
+
+void detail::CastTable::Note(std::uint32_t kind, std::int32_t offset) {
+    if (kind == 0) return;
+    if (kind >= count) {
+        const std::uint32_t grown = std::max(FirstTableSize, std::bit_ceil(kind + 1));
+        auto* larger = new std::int32_t[grown];
+        std::fill(std::copy_n(offsets, count, larger), larger + grown, Unasked);
+        delete[] std::exchange(offsets, larger);
+        count = grown;
+    }
+    offsets[kind] = offset;
+}
+
+std::uint32_t Component::KindOf(const std::type_info& type) {
+    // Keyed by the class itself rather than by the address of a `type_info`, of which a class may have more than one.
+    // Never destroyed, like the tables.
+    static auto* kinds = new std::unordered_map<std::type_index, std::uint32_t>;
+    return kinds->try_emplace(type, static_cast<std::uint32_t>(kinds->size() + 1)).first->second;
+}
 
 void Component::Describe(Type<Component>& type) {
     type.Field("enabled", &Component::enabled).Action("SetEnabled", &Component::SetEnabled);

@@ -6,9 +6,12 @@
 #include <source_location>
 #include <stdexcept>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace engine {
+
+class Component;
 
 /// A slot in the table of living entities, and which of its occupants is meant.
 struct Handle {
@@ -94,13 +97,26 @@ public:
     /// Empty when the target is not a `U`.
     template <class U>
     Ref<U> As() const {
-        return dynamic_cast<U*>(Get());
+        if constexpr (std::is_base_of_v<Component, T>) {
+            // A component knows which kinds it is without a `dynamic_cast`.
+            U* const match = *this ? target->template As<U>() : nullptr;
+            return match ? Ref<U>(match, handle) : Ref<U>();
+        } else {
+            return dynamic_cast<U*>(Get());
+        }
     }
 
     /// Dead and empty references are all equal.
     friend bool operator==(const Ref& a, const Ref& b) { return a.Get() == b.Get(); }
 
 private:
+    friend class SceneObject;
+    template <class>
+    friend class Ref;
+
+    /// For a target whose handle is at hand, which spares an interface the cast that finds its entity.
+    Ref(T* target, Handle handle) : target(target), handle(handle) {}
+
     template <class U>
     static Handle HandleOf(const U& object) {
         if constexpr (std::derived_from<U, Entity>) {

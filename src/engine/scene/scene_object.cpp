@@ -53,6 +53,8 @@ Component& SceneObject::AddDormant(const TypeInfo& type) {
     component->object = this;
     component->type = &type;
     component->hooks = type.OverriddenHooks();
+    const Component& made = *component;
+    component->kind = Component::KindOf(typeid(made));
     hasPoseWatchers |= component->hooks.poseChanged;
     return *components.emplace_back(std::move(component));
 }

@@ -159,9 +159,12 @@ private:
 
     Component& AddComponent(const std::type_info& type);
     bool IsSearched(Inactive inactive) const { return activeSelf || inactive == Inactive::Include; }
+    /// Appends its own.
+    template <class T>
+    void Gather(std::vector<Ref<T>>& found) const;
     template <class T>
     void Collect(std::vector<Ref<T>>& found, Inactive inactive) const {
-        for (const Ref<T>& component : GetComponents<T>()) found.push_back(component);
+        Gather(found);
         for (const auto& child : children) {
             if (child->IsSearched(inactive)) child->Collect(found, inactive);
         }
