@@ -30,7 +30,7 @@ void Vehicle::OnInteractionStay(Pawn& pawn) {
     const auto seat = interior->GetDriverSeat();
     if (locked || nearbyInteractPlayer || !seat || !seat->IsSeatFree()) return;
 
-    nearbyInteractPlayer = dynamic_cast<Player*>(&pawn);
+    nearbyInteractPlayer = pawn.As<Player>();
     if (nearbyInteractPlayer) playerEnterUiBillboard->SetActive(true);
 }
 

@@ -2,11 +2,11 @@
 
 namespace {
 
-void ListInteractables(const engine::Collider& collider, std::vector<engine::Ref<IInteractable>>& found) {
+void ListInteractables(const engine::Collider& collider, std::vector<engine::Ref<engine::Component>>& found) {
     found.clear();
     for (const engine::SceneObject* object = &collider.Object(); object; object = object->Parent().Get()) {
         for (const auto& component : object->Components()) {
-            if (auto* interactable = dynamic_cast<IInteractable*>(component.get())) found.emplace_back(interactable);
+            if (component->As<IInteractable>()) found.emplace_back(*component);
         }
     }
 }

@@ -10,14 +10,15 @@ struct Reached {
     /// The nearest of that kind, if it has not been destroyed in the meantime.
     template <class Kind>
     Kind* Find() const {
-        for (const engine::Ref<IInteractable>& interactable : interactables) {
-            if (auto* match = dynamic_cast<Kind*>(interactable.Get())) return match;
+        for (const engine::Ref<engine::Component>& interactable : interactables) {
+            if (Kind* match = interactable ? interactable->As<Kind>() : nullptr) return match;
         }
         return nullptr;
     }
 
     engine::Ref<engine::Collider> collider;
-    std::vector<engine::Ref<IInteractable>> interactables;
+    /// Held as components, which tell cheaply which kinds they are.
+    std::vector<engine::Ref<engine::Component>> interactables;
 };
 
 /// Asks physics what a pawn can touch. It keeps its memory from step to step.

@@ -14,7 +14,7 @@ namespace {
 void Announce(ZoneType zone, Pawn& pawn, const engine::Event<ZoneType, Pawn&>& anyPawn,
               const engine::Event<ZoneType, Player&>& playerOnly) {
     anyPawn.Raise(zone, pawn);
-    if (auto* player = dynamic_cast<Player*>(&pawn)) playerOnly.Raise(zone, *player);
+    if (auto* player = pawn.As<Player>()) playerOnly.Raise(zone, *player);
 }
 
 template <class T>

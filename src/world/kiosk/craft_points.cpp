@@ -78,12 +78,12 @@ void KioskResourceCraftInteractable::InitializeRequiredResources(int count) {
 }
 
 void KioskResourceCraftInteractable::OnInteractionExit(Pawn& pawn) {
-    if (auto* const player = dynamic_cast<Player*>(&pawn)) player->UpdateLoadUI(false, 0);
+    if (auto* const player = pawn.As<Player>()) player->UpdateLoadUI(false, 0);
     ResetInteractable();
 }
 
 void KioskResourceCraftInteractable::Interact(Pawn& pawn) {
-    auto* const player = dynamic_cast<Player*>(&pawn);
+    auto* const player = pawn.As<Player>();
     if (player && !interactSequence && !saveableResourceStorage->IsFull()) interactSequence = Start(Craft(player));
 }
 
@@ -153,7 +153,7 @@ void CookKioskResourceCraftInteractable::Describe(engine::Type<CookKioskResource
 }
 
 void CookKioskResourceCraftInteractable::Interact(Pawn& pawn) {
-    auto* const cook = dynamic_cast<Cook*>(&pawn);
+    auto* const cook = pawn.As<Cook>();
     if (cook && !interactSequence && !resourceHolder->IsFull()) interactSequence = Start(Craft(cook));
 }
 

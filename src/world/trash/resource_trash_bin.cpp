@@ -16,7 +16,7 @@ constexpr float HopHeight = 5;
 constexpr float HopSeconds = 0.8f;
 
 void EndTrashRun(const Pawn& pawn) {
-    const auto* const bot = dynamic_cast<const Bot*>(&pawn);
+    const auto* const bot = pawn.As<Bot>();
     if (const auto run = bot ? bot->CurrentBehaviour().As<WorkerGoToTrash>() : nullptr) run->OnReachedTrash();
 }
 

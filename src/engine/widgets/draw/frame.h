@@ -41,7 +41,7 @@ std::vector<Canvas*> CanvasesIn(Canvas::Space space);
 
 /// The enabled widget that a component is, if it is one.
 inline Widget* AsWidget(const std::unique_ptr<Component>& component) {
-    return component->IsEnabled() ? dynamic_cast<Widget*>(component.get()) : nullptr;
+    return component->IsEnabled() ? component->As<Widget>() : nullptr;
 }
 
 /// Whether its parent's canvas shows it: a canvas inside another stands on its own.
