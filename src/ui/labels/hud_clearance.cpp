@@ -90,7 +90,6 @@ void HudClearance::OnDisable() {
         }
     }
     for (const engine::Ref<engine::CanvasGroup>& part : givesWay) part->SetAlpha(1);
-    lastSeen.clear();
     gathered.clear();
     hudObjects.clear();
     hudWidgets.clear();
@@ -220,11 +219,15 @@ void HudClearance::Refresh() {
             continue;
         kept.alpha = kept.graphic->Alpha();
         if (kept.text) kept.content = kept.text->Content();
-        kept.rect = KeptClear(kept, object.frame);
+        std::optional<PixelRect> rect = KeptClear(kept, object.frame);
+        if (rect == kept.rect) continue;
+        changed.push_back({static_cast<std::size_t>(&kept - hudGraphics.data()), kept.rect});
+        kept.rect = rect;
     }
 }
 
 void HudClearance::GatherHud(HudChange change) {
+    changed.clear();
     if (change == HudChange::Rearranged) {
         hudObjects.clear();
         hudWidgets.clear();
@@ -233,16 +236,49 @@ void HudClearance::GatherHud(HudChange change) {
             if (const auto frame = engine::widgets::Frame::Of(*canvas))
                 Gather(canvas->Object(), canvas, -1, *frame, -1);
         }
+        for (std::size_t i = 0; i < hudGraphics.size(); ++i) changed.push_back({i, std::nullopt});
     } else {
         Refresh();
+        // The HUD mostly stands still: sort out what lies within what only where something moved.
+        if (changed.empty()) return;
     }
+    // A label on a button adds nothing but work: what lies within another is left out. Of two equal rectangles the
+    // first stays. Each rectangle counts those that it lies within, and only those that changed are counted again.
+    const auto liesWithin = [&](std::size_t inner, const PixelRect& innerRect, std::size_t outer,
+                                const PixelRect& outerRect) {
+        const auto inside = [](const PixelRect& a, const PixelRect& b) {
+            return glm::all(glm::greaterThanEqual(a.min, b.min)) && glm::all(glm::lessThanEqual(a.max, b.max));
+        };
+        return inner != outer && inside(innerRect, outerRect) && (outer < inner || !inside(outerRect, innerRect));
+    };
+    for (const auto& [index, was] : changed) {
+        HudGraphic& kept = hudGraphics[index];
+        kept.fresh = true;
+        kept.within = 0;
+        if (!kept.rect) continue;
+        for (std::size_t other = 0; other < hudGraphics.size(); ++other) {
+            const std::optional<PixelRect>& rect = hudGraphics[other].rect;
+            if (rect && liesWithin(index, *kept.rect, other, *rect)) ++kept.within;
+        }
+    }
+    for (const auto& [index, was] : changed) {
+        const std::optional<PixelRect>& rect = hudGraphics[index].rect;
+        for (std::size_t other = 0; other < hudGraphics.size(); ++other) {
+            HudGraphic& inner = hudGraphics[other];
+            if (inner.fresh || !inner.rect) continue;
+            if (was && liesWithin(other, *inner.rect, index, *was)) --inner.within;
+            if (rect && liesWithin(other, *inner.rect, index, *rect)) ++inner.within;
+        }
+    }
+    for (const auto& [index, was] : changed) hudGraphics[index].fresh = false;
+
     // Everything on the screen's canvases counts, the compass and an advert's banner as much as this screen's own.
-    seen.clear();
     firm.clear();
     givingWay.assign(givesWay.size(), std::nullopt);
+    hud.clear();
     for (const HudGraphic& kept : hudGraphics) {
         if (!kept.rect) continue;
-        seen.push_back(*kept.rect);
+        if (kept.within == 0) hud.push_back(*kept.rect);
         if (kept.part < 0) {
             firm.push_back(*kept.rect);
             continue;
@@ -253,22 +289,6 @@ void HudClearance::GatherHud(HudChange change) {
         } else {
             round = kept.rect;
         }
-    }
-    // The HUD mostly stands still: sort out what lies within what only when something moved.
-    if (seen == lastSeen) return;
-    lastSeen = seen;
-    // A label on a button adds nothing but work. Of two equal rectangles the first stays.
-    const auto inside = [](const PixelRect& inner, const PixelRect& outer) {
-        return glm::all(glm::greaterThanEqual(inner.min, outer.min)) &&
-               glm::all(glm::lessThanEqual(inner.max, outer.max));
-    };
-    hud.clear();
-    for (std::size_t i = 0; i < seen.size(); ++i) {
-        bool covered = false;
-        for (std::size_t j = 0; j < seen.size() && !covered; ++j) {
-            covered = j != i && inside(seen[i], seen[j]) && (j < i || !inside(seen[j], seen[i]));
-        }
-        if (!covered) hud.push_back(seen[i]);
     }
 }
 

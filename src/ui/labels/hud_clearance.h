@@ -70,6 +70,8 @@ private:
         float alpha;
         std::string content;
         std::optional<PixelRect> rect;  ///< None when it shows nothing to keep clear of.
+        int within = 0;                 ///< How many others its rectangle lies within, as `hud` goes.
+        bool fresh = false;             ///< Counted afresh in this gathering.
     };
     enum class HudChange { None, Moved, Rearranged };
     /// What was measured of a canvas in the world, as long as the key still holds.
@@ -135,8 +137,8 @@ private:
     std::vector<engine::Widget*> hudWidgets;
     std::vector<HudGraphic> hudGraphics;
 
-    std::vector<PixelRect> seen;  ///< What the HUD showed when it was last gathered.
-    std::vector<PixelRect> lastSeen;
+    /// The graphics whose rectangles changed in this gathering, with what they were.
+    std::vector<std::pair<std::size_t, std::optional<PixelRect>>> changed;
     std::vector<PixelRect> firm;                      ///< What the HUD showed, but for the parts that give way.
     std::vector<std::optional<PixelRect>> givingWay;  ///< Round each part that gives way, when it shows.
     std::vector<PixelRect> markers;                   ///< The markers on the floor, as shown in this frame.
