@@ -9,6 +9,7 @@ namespace engine {
 namespace {
 
 PerRun<std::vector<Ref<Animator>>> running;
+PerRun<std::vector<Ref<Animator>>> spareBatch;
 
 JointOffset Mix(const JointOffset& from, const JointOffset& to, float t) {
     if (t >= 1) return to;
@@ -33,6 +34,8 @@ public:
         Playhead previous;
         float blendLength = 0;
         float blended = 0;
+        /// No transition could be taken, nor can one until a parameter that the layer reads changes.
+        bool settled = false;
     };
 
     explicit Playback(Asset<Controller> asset) : controller(asset ? std::move(asset) : Asset<Controller>::Of({})) {
@@ -45,9 +48,12 @@ public:
         for (const auto& parameter : controller->parameters) values.push_back(parameter.initial);
     }
 
-    float* Value(AnimatorId parameter) {
+    void Set(AnimatorId parameter, float value) {
         const auto index = controller->IndexOf(parameter);
-        return index ? &values[*index] : nullptr;
+        if (!index) return;
+        float& stored = values[*index];
+        if (stored != value) Unsettle(*index);
+        stored = value;
     }
 
     const LayerState& Layer(int layer) const { return layers.at(layer); }
@@ -70,7 +76,7 @@ public:
         for (std::size_t index = 0; index < layers.size(); ++index) {
             const auto& rules = controller->layers[index];
             LayerState& layer = layers[index];
-            TakeTransition(rules, layer);
+            if (!layer.settled) TakeTransition(rules, layer);
             layer.blended += delta;
             layer.previous.time += delta * SpeedOf(rules.states[layer.previous.state]);
 
@@ -112,25 +118,37 @@ private:
         bool scales = false;
     };
 
+    void Unsettle(int parameter) {
+        for (const int layer : controller->readers[parameter]) layers[layer].settled = false;
+    }
+
     float SpeedOf(const Controller::State& state) const {
         return std::max(0.f, state.speed * (state.speedIndex ? values[*state.speedIndex] : 1));
     }
 
     void TakeTransition(const Controller::StateLayer& rules, LayerState& layer) {
         const Playhead now = layer.current;
-        const auto transition = std::ranges::find_if(rules.transitions, [&](const Controller::Transition& candidate) {
-            const bool leaves = candidate.sources.empty() ? candidate.destination != now.state
-                                                          : std::ranges::count(candidate.sources, now.state) != 0;
-            return leaves && (!candidate.atEnd || now.time >= rules.states[now.state].Length()) &&
+        const auto& leaving = rules.leaving[now.state];
+        const auto taken = std::ranges::find_if(leaving, [&](int index) {
+            const Controller::Transition& candidate = rules.transitions[index];
+            return (!candidate.atEnd || now.time >= rules.states[now.state].Length()) &&
                    std::ranges::all_of(candidate.conditions,
                                        [this](const auto& condition) { return condition.Holds(values); });
         });
-        if (transition == rules.transitions.end()) return;
-
-        for (const auto& condition : transition->conditions) {
-            if (controller->parameters[condition.parameter].isTrigger) values[condition.parameter] = 0;
+        if (taken == leaving.end()) {
+            // Conditions read only parameters: the answer stands until one that this layer reads changes, unless the
+            // end of a clip is awaited.
+            layer.settled = !rules.waitsForEnd[now.state];
+            return;
         }
-        layer = {.current = {transition->destination}, .previous = now, .blendLength = transition->blend};
+
+        const Controller::Transition& transition = rules.transitions[*taken];
+        for (const auto& condition : transition.conditions) {
+            if (!controller->parameters[condition.parameter].isTrigger) continue;
+            values[condition.parameter] = 0;
+            Unsettle(condition.parameter);
+        }
+        layer = {.current = {transition.destination}, .previous = now, .blendLength = transition.blend};
     }
 
     static void CollectEvents(const AnimationClip& clip, const Playhead& from, double to,
@@ -206,7 +224,7 @@ Animator::Playback& Animator::GetPlayback() const {
 }
 
 void Animator::SetFloat(AnimatorId parameter, float value) {
-    if (float* stored = GetPlayback().Value(parameter)) *stored = value;
+    GetPlayback().Set(parameter, value);
 }
 
 void Animator::Play(AnimatorId state) {
@@ -239,13 +257,19 @@ void Animator::OnLeaveWorld() {
 }
 
 void Animator::UpdateAll() {
-    for (const Ref<Animator>& animator : std::vector(*running)) {
+    // Over a copy, since a clip event may start or end animators. The copy's memory is kept for the next frame, and a
+    // nested call, which finds none kept, makes its own.
+    std::vector<Ref<Animator>> batch = std::move(*spareBatch);
+    batch.assign(running->begin(), running->end());
+    for (const Ref<Animator>& animator : batch) {
         if (!animator || !animator->IsActiveAndEnabled()) continue;
         const float delta = Time::Delta() * std::max(0.f, animator->speed);
         for (const std::string& event : animator->GetPlayback().Advance(delta)) {
             if (animator) Guard("a clip event", animator, [&] { animator->onEvent.Raise(event); });
         }
     }
+    batch.clear();
+    *spareBatch = std::move(batch);
 }
 
 void Animator::PoseAll() {

@@ -56,6 +56,16 @@ void AnimatorController::Resolve() {
     for (const auto& [name, value] : initialValues) parameters.push_back({name, value});
     for (const std::string& name : triggers) parameters.push_back({name, 0, true});
     for (StateLayer& layer : layers) ResolveLayer(layer);
+
+    readers.assign(parameters.size(), {});
+    for (int index = 0; index < static_cast<int>(layers.size()); ++index) {
+        for (const Transition& transition : layers[index].transitions) {
+            for (const Condition& condition : transition.conditions) {
+                std::vector<int>& reading = readers[condition.parameter];
+                if (std::ranges::count(reading, index) == 0) reading.push_back(index);
+            }
+        }
+    }
 }
 
 void AnimatorController::ResolveLayer(StateLayer& layer) const {
@@ -73,6 +83,20 @@ void AnimatorController::ResolveLayer(StateLayer& layer) const {
         transition.destination = indexOfState(transition.to);
         for (const std::string& name : transition.from) transition.sources.push_back(indexOfState(name));
         for (const std::string& text : transition.when) transition.conditions.push_back(ParseCondition(text));
+    }
+
+    layer.leaving.assign(layer.states.size(), {});
+    layer.waitsForEnd.assign(layer.states.size(), false);
+    for (int state = 0; state < static_cast<int>(layer.states.size()); ++state) {
+        for (int index = 0; index < static_cast<int>(layer.transitions.size()); ++index) {
+            const Transition& transition = layer.transitions[index];
+            // One without sources leaves every other state; one that names its sources may also come back to one.
+            const bool leaves = transition.sources.empty() ? transition.destination != state
+                                                           : std::ranges::count(transition.sources, state) != 0;
+            if (!leaves) continue;
+            layer.leaving[state].push_back(index);
+            if (transition.atEnd) layer.waitsForEnd[state] = true;
+        }
     }
 }
 

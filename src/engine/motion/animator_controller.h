@@ -58,6 +58,11 @@ struct AnimatorController {
 
         std::vector<State> states;
         std::vector<Transition> transitions;
+
+        /// By state: the transitions that can take it away, in the order in which they are tried.
+        std::vector<std::vector<int>> leaving;
+        /// By state: whether one of those waits for the end of its clip, so that time alone can take it away.
+        std::vector<bool> waitsForEnd;
     };
 
     static void Describe(Type<AnimatorController>& type);
@@ -66,6 +71,8 @@ struct AnimatorController {
 
     std::vector<Parameter> parameters;
     std::vector<StateLayer> layers;
+    /// By parameter: the layers whose transitions read it.
+    std::vector<std::vector<int>> readers;
 
 private:
     void Resolve();

@@ -127,4 +127,30 @@ TEST_F(Animating, EventsFireUnseenAndJointsArePosedFromTheirRestWhenDrawn) {
     EXPECT_EQ(animator.CurrentState(), "Idle");
 }
 
+TEST_F(Animating, ALayerThatHasSettledStillAnswersEachChangeOfTheParametersThatItReads) {
+    LoadScene(R"([{"name": "Doll", "components": {"Animator": {"controller": {
+        "parameters": {"Speed": 0, "Holding": 0}, "layers": [
+            {"states": [{"name": "Idle"}, {"name": "Walk"}],
+             "transitions": [{"to": "Idle", "when": "Speed < 0.5"}, {"to": "Walk", "when": "Speed > 0.5"}]},
+            {"states": [{"name": "Free"}, {"name": "Carry"}],
+             "transitions": [{"to": "Free", "when": "!Holding"}, {"to": "Carry", "when": "Holding"}]}]}}}}])");
+    auto& animator = Get<Animator>("Doll");
+    struct Step {
+        float speed;
+        bool holding;
+        const char* walking;
+        const char* carrying;
+    };
+    const Step steps[] = {{0, false, "Idle", "Free"}, {1, false, "Walk", "Free"},    {1, false, "Walk", "Free"},
+                          {1, true, "Walk", "Carry"}, {0.2f, true, "Idle", "Carry"}, {0.2f, false, "Idle", "Free"}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(testing::Message() << step.speed << " " << step.holding);
+        animator.SetFloat("Speed", step.speed);
+        animator.SetBool("Holding", step.holding);
+        Frames(3);
+        EXPECT_EQ(animator.CurrentState(0), step.walking);
+        EXPECT_EQ(animator.CurrentState(1), step.carrying);
+    }
+}
+
 }  // namespace
