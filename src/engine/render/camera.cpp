@@ -58,7 +58,15 @@ Vec2 Camera::HalfViewAt(float distance) const {
     return Vec2(height * aspect, height) * std::max(minimumAspect / aspect, 1.f);
 }
 
+Camera::ViewInputs Camera::CurrentViewInputs() const {
+    return {Object().Position(), Object().Rotation(), PixelSize(), lens, minimumAspect, nearClip, farClip};
+}
+
 Mat4 Camera::ViewProjection() const {
+    const ViewInputs inputs = CurrentViewInputs();
+    if (keptViewProjection && inputs == keptInputs) return *keptViewProjection;
+    keptInputs = inputs;
+
     const Vec2 half = HalfViewAt(1);
     const float range = farClip - nearClip;
     Mat4 projection(0);
@@ -72,7 +80,8 @@ Mat4 Camera::ViewProjection() const {
         projection[3][2] = -2 * farClip * nearClip / range;
     }
     const Quat toView = Inverse(Object().Rotation());
-    return projection * Compose(toView * -Object().Position(), toView);
+    keptViewProjection = projection * Compose(toView * -Object().Position(), toView);
+    return *keptViewProjection;
 }
 
 Vec3 Camera::WorldToViewportPoint(Vec3 point) const {

@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -12,6 +14,8 @@ struct Lens {
     float fieldOfView = 40;       ///< Degrees from the bottom of the view to the top, when not orthographic.
     /// Keep it last: Clang 19 has been seen to corrupt a constant float that shares a register with a leading bool.
     bool orthographic = true;
+
+    friend bool operator==(const Lens&, const Lens&) = default;
 };
 
 /// Looks along its object's forward. Screen points are pixels from the bottom left and viewport points run from 0 to 1;
@@ -51,6 +55,16 @@ private:
 
     Vec2 HalfViewAt(float distance) const;
     Vec3 ViewportToWorldPoint(Vec2 point, float distance) const;
+    /// Everything that the matrix is made from, for telling whether the kept one still holds.
+    struct ViewInputs {
+        Vec3 position;
+        Quat rotation;
+        Vec2 pixels;
+        Lens lens;
+        float minimumAspect = 0, nearClip = 0, farClip = 0;
+        friend bool operator==(const ViewInputs&, const ViewInputs&) = default;
+    };
+    ViewInputs CurrentViewInputs() const;
 
     Lens lens;
     float minimumAspect = 0;  ///< Width over height. A narrower view keeps that width and shows more above and below.
@@ -61,6 +75,10 @@ private:
     int priority = 0;
 
     Asset<RenderTexture> target;
+
+    // The widgets of world canvases ask for the matrix many times in a frame.
+    mutable ViewInputs keptInputs;
+    mutable std::optional<Mat4> keptViewProjection;
 };
 
 }  // namespace engine

@@ -28,6 +28,30 @@ TEST_F(Cameras, PointsRaysAndTheMatrixAgreeInBothProjections) {
     }
 }
 
+TEST_F(Cameras, TheMatrixFollowsEachChangeOfPoseLensAndScreen) {
+    Screen::Resize(400, 800);
+    LoadScene(R"([{"name": "Camera", "components": {"Camera": {}}}])");
+    Camera& camera = Get<Camera>("Camera");
+    SceneObject& object = camera.Object();
+    const auto changes = std::to_array<std::pair<const char*, std::function<void()>>>({
+        {"still", [] {}},
+        {"moved", [&] { object.SetPosition({5, 30, -40}); }},
+        {"turned", [&] { object.SetRotation(Euler(40, 10, 0)); }},
+        {"zoomed", [&] { camera.SetLens({.orthographicSize = 12}); }},
+        {"perspective", [&] { camera.SetLens({.fieldOfView = 60, .orthographic = false}); }},
+        {"widened", [&] { camera.SetLens({.fieldOfView = 75, .orthographic = false}); }},
+        {"resized", [] { Screen::Resize(600, 700); }},
+    });
+    const Vec3 point{4, 2, 10};
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        change();
+        const Vec3 onScreen = camera.WorldToScreenPoint(point);
+        const Vec4 clip = camera.ViewProjection() * Vec4(point, 1);
+        EXPECT_LT(Distance((Vec2(clip) / clip.w + 1.f) / 2.f * Screen::Size(), Vec2(onScreen)), 0.01f);
+    }
+}
+
 TEST_F(Cameras, AViewNarrowerThanTheMinimumAspectKeepsItsWidth) {
     LoadScene(
         R"([{"name": "Camera", "components": {"Camera": {"minimumAspect": 0.5, "lens": {"orthographicSize": 20}}}}])");
@@ -106,6 +130,21 @@ TEST_F(Particles, ABurstReachesChildrenEndsAndLeavesTheGamesRandomStreamAlone) {
     EXPECT_FALSE(puff.IsPlaying());
     EXPECT_NEAR(Get<ParticleSystem>("Puff/Smoke").ParticleCount(), 10, 1);
     EXPECT_EQ(Random::Shared()(), untouched());
+}
+
+TEST_F(Particles, ATrailEmitsForTheDistanceMovedAndNothingStandingStill) {
+    LoadScene(
+        R"([{"name": "Trail", "components": {"ParticleSystem": {"loop": true, "ratePerUnit": 2, "lifetime": 0}}}])");
+    ParticleSystem& trail = Get<ParticleSystem>("Trail");
+    Frames(2);
+    EXPECT_EQ(trail.ParticleCount(), 0);
+    for (int step = 1; step <= 5; ++step) {
+        trail.Object().SetPosition({static_cast<float>(step), 0, 0});
+        Frames();
+    }
+    EXPECT_EQ(trail.ParticleCount(), 10);
+    Frames(3);
+    EXPECT_EQ(trail.ParticleCount(), 10);
 }
 
 }  // namespace
