@@ -86,8 +86,10 @@ void ParticleSystem::Begin() {
 
 void ParticleSystem::OnLateFrame() {
     const float delta = Time::Delta();
+    const float slowing = std::exp(-drag * delta);
+    const Vec3 falling = Up * (gravity * delta);
     for (Particle& particle : particles) {
-        particle.velocity = particle.velocity * std::exp(-drag * delta) - Up * (gravity * delta);
+        particle.velocity = particle.velocity * slowing - falling;
         particle.position += particle.velocity * delta;
         particle.angle += particle.spin * delta;
         particle.age += delta;
@@ -96,8 +98,13 @@ void ParticleSystem::OnLateFrame() {
                   [](const Particle& particle) { return particle.lifetime > 0 && particle.age >= particle.lifetime; });
     if (!playing) return;
 
-    const Vec3 position = Object().Position();
-    owed += rate * delta + ratePerUnit * Distance(std::exchange(lastPosition, position), position);
+    // Most systems emit by time alone, and need not have their place worked out each frame.
+    float byDistance = 0;
+    if (ratePerUnit != 0) {
+        const Vec3 position = Object().Position();
+        byDistance = ratePerUnit * Distance(std::exchange(lastPosition, position), position);
+    }
+    owed += rate * delta + byDistance;
     const int due = FloorToInt(owed);
     owed -= static_cast<float>(due);
     Emit(due);
