@@ -49,13 +49,12 @@ void RewardedPitStop::OnStart() {
 
 bool RewardedPitStop::CanSpawnRewardCar(int completedCars) const {
     if (!Quorlent::RewardedAvailable(QuorlentConfig::AD_REWARDED_VIP_CLIENT)) return false;
-    if (std::ranges::any_of(engine::FindAll<CarPitStop>(), [](const auto& car) { return car->IsAdCar(); })) {
-        return false;
-    }
     if (completedCars < 1 || Levels::LevelManager::I()->CurrentLevel()->GetActivePitStopCount() < LeastBaysForVips) {
         return false;
     }
-    return settings->adCarInterval != 0 && completedCars % settings->adCarInterval == 0;
+    if (settings->adCarInterval == 0 || completedCars % settings->adCarInterval != 0) return false;
+    // Last, since it looks through the whole scene.
+    return std::ranges::none_of(engine::FindAll<CarPitStop>(), [](const auto& car) { return car->IsAdCar(); });
 }
 
 engine::Ref<Car> RewardedPitStop::GetRewardedCar() {
