@@ -78,7 +78,9 @@ public:
             LayerState& layer = layers[index];
             if (!layer.settled) TakeTransition(rules, layer);
             layer.blended += delta;
-            layer.previous.time += delta * SpeedOf(rules.states[layer.previous.state]);
+            // The state left behind is seen only while it blends out.
+            if (layer.blended < layer.blendLength)
+                layer.previous.time += delta * SpeedOf(rules.states[layer.previous.state]);
 
             const auto& state = rules.states[layer.current.state];
             const Playhead before = layer.current;
