@@ -191,11 +191,17 @@ void Lifecycle::RunStarts() {
 
 void Lifecycle::RunHooks(std::vector<Subscription>& subscriptions, std::string_view name, void (Hooks::*hook)()) {
     RunStarts();
-    std::erase_if(subscriptions, [](const Subscription& subscription) { return !subscription.Holds(); });
-    // Whatever is enabled during the pass has not started yet, and waits for the next.
+    // Whatever is enabled during the pass has not started yet, and waits for the next. What has lapsed is dropped
+    // after a pass that came across it, so that most frames look at each subscription once.
+    bool lapsed = false;
     for (std::size_t i = 0, count = subscriptions.size(); i < count; ++i) {
-        if (subscriptions[i].Holds()) Call(*subscriptions[i].component, name, hook);
+        if (subscriptions[i].Holds()) {
+            Call(*subscriptions[i].component, name, hook);
+        } else {
+            lapsed = true;
+        }
     }
+    if (lapsed) std::erase_if(subscriptions, [](const Subscription& subscription) { return !subscription.Holds(); });
 }
 
 void Lifecycle::RunPhysicsStepHooks() {
