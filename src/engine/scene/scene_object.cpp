@@ -13,6 +13,8 @@ namespace {
 
 /// An axis that has been scaled to nothing cannot be undone, and gives 0.
 Vec3 Unscale(Vec3 value, Vec3 scale) {
+    // Most objects are not scaled, and a division by 1 changes nothing.
+    if (scale == One) return value;
     for (int axis = 0; axis < 3; ++axis) value[axis] = scale[axis] == 0 ? 0 : value[axis] / scale[axis];
     return value;
 }
