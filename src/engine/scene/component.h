@@ -82,6 +82,7 @@ public:
 private:
     friend class SceneObject;
     friend class Lifecycle;
+    friend class Roster;
     friend class Routines;
 
     /// The same for every component of a class, whichever way it was made.
@@ -103,6 +104,9 @@ private:
     bool started = false;
     bool dying = false;
     std::uint32_t enableCount = 0;  ///< Tells a stale entry in the frame lists from the current one.
+    /// While in the world: which of the roster's buckets holds it, and where in that.
+    std::uint32_t rosterBucket = 0;
+    std::uint32_t rosterSlot = 0;
     std::vector<RoutineHandle> routines;
 };
 

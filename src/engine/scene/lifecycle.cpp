@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/guard.h"
+#include "engine/scene/roster.h"
 #include "engine/scene/routines.h"
 #include "engine/scene/scenes.h"
 
@@ -90,6 +91,7 @@ void Lifecycle::Settle(const Components& switched) {
 void Lifecycle::EnterWorld(Component& component) {
     if (component.inWorld || component.dying || !component.IsActiveAndEnabled()) return;
     component.inWorld = true;
+    Roster::Enter(component);
     Call(component, "OnEnterWorld", &Hooks::OnEnterWorld);
 }
 
@@ -114,8 +116,10 @@ void Lifecycle::Wake(Component& component) {
 void Lifecycle::Sleep(Component& component) {
     if (std::exchange(component.awake, false)) Call(component, "OnDisable", &Hooks::OnDisable);
     const bool switchedOnAgain = component.awake;
-    if (!switchedOnAgain && std::exchange(component.inWorld, false))
+    if (!switchedOnAgain && std::exchange(component.inWorld, false)) {
+        Roster::Leave(component);
         Call(component, "OnLeaveWorld", &Hooks::OnLeaveWorld);
+    }
 }
 
 void Lifecycle::DestroyLater(SceneObject& object, float delay) {

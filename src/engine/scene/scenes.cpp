@@ -162,4 +162,33 @@ void UnloadEverything() {
 }
 
 }  // namespace Scenes
+
+namespace {
+
+/// Where a walk of every scene meets an object: its scene's place among the loaded ones (the persistent one last),
+/// then its own place among its siblings at each level from its root down.
+std::vector<int> PlaceInWalk(const SceneObject& object) {
+    std::vector<int> place;
+    for (const SceneObject* step = &object; step; step = step->Parent().Get()) place.push_back(step->SiblingIndex());
+    const auto& loaded = Scenes::stage->loaded;
+    const auto scene = std::ranges::find(loaded, &object.GetScene(), &std::unique_ptr<Scene>::get);
+    place.push_back(static_cast<int>(scene - loaded.begin()));
+    std::ranges::reverse(place);
+    return place;
+}
+
+}  // namespace
+
+bool FoundBefore(const Component& a, const Component& b) {
+    if (&a.Object() == &b.Object()) {
+        const auto components = a.Object().Components();
+        const auto position = [&](const Component& component) {
+            return std::ranges::find(components, &component, &std::unique_ptr<Component>::get) - components.begin();
+        };
+        return position(a) < position(b);
+    }
+    // An object's own components come before those of its children, as a prefix sorts before what it begins.
+    return std::ranges::lexicographical_compare(PlaceInWalk(a.Object()), PlaceInWalk(b.Object()));
+}
+
 }  // namespace engine

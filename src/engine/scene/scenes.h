@@ -72,7 +72,7 @@ void UnloadEverything();
 
 }  // namespace Scenes
 
-/// Walks every scene: keep the answer rather than ask each frame.
+/// Walks every scene, in hierarchy order: for a question asked each frame, `InWorld` costs next to nothing.
 template <class T>
 std::vector<Ref<T>> FindAll(Inactive inactive = Inactive::Skip) {
     std::vector<Ref<T>> found;
@@ -102,6 +102,10 @@ private:
     std::vector<Ref<T>> found;
     double foundAt = -RefreshSeconds;
 };
+
+/// Whether a walk of every scene, as `FindAll` makes it, meets `a` before `b`: for a caller of `InWorld` that settles
+/// a tie as a search would have. It climbs to the roots of both, so keep it for ties.
+bool FoundBefore(const Component& a, const Component& b);
 
 template <class T>
 Ref<T> FindFirst(Inactive inactive = Inactive::Skip) {

@@ -1,0 +1,132 @@
+#pragma once
+#include <algorithm>
+#include <concepts>
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+#include <ranges>
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace engine {
+
+namespace detail {
+
+struct RosterQuery;
+
+/// The components of one class that are in the world, in no order that means anything.
+struct RosterBucket {
+    std::vector<Component*> members;
+    /// Asked about while this was empty: each learns at the next entry whether this class is its type.
+    std::vector<RosterQuery*> waiting;
+};
+
+/// One type that has been asked about, and which buckets hold that type.
+struct RosterQuery {
+    bool (*fits)(Component& component) = nullptr;
+    std::vector<std::uint32_t> buckets;
+    std::uint32_t looked = 0;  ///< The buckets below this one have been sorted in or out.
+};
+
+}  // namespace detail
+
+/// Every component that is in the world, kept by its class as it enters (on becoming active and enabled, before its
+/// `OnCreate` and `OnEnable`) and leaves (switched off, disabled or destroyed: after its `OnDisable`, before its
+/// `OnDestroy`). A question about all the components of a type is then answered from the classes that are that type,
+/// and walks no scene. Templates never enter. Ask through `InWorld`.
+class Roster {
+public:
+    static const std::vector<detail::RosterBucket>& Buckets();
+    /// Sorts in or out, for the type with that number, the buckets made since the last time it was asked.
+    static const detail::RosterQuery& Ask(std::size_t number, bool (*fits)(Component& component));
+
+    /// The same for a type throughout the process; the roster's tables are dropped with the run.
+    template <class T>
+    static std::size_t QueryNumber() {
+        static const std::size_t number = NextQueryNumber();
+        return number;
+    }
+
+private:
+    friend class Lifecycle;
+
+    static void Enter(Component& component);
+    static void Leave(Component& component);
+    static std::size_t NextQueryNumber();
+};
+
+/// A walk over the roster's components of one type. It reads the roster afresh at each step, so the loop may take
+/// the one that it is on out of the world (switch it off, disable or destroy it); another that leaves during the
+/// walk may have been met already or be skipped, and one that enters may or may not be met.
+template <std::derived_from<Component> T>
+class InWorldRange : public std::ranges::view_interface<InWorldRange<T>> {
+public:
+    class Iterator {
+    public:
+        using value_type = T;
+        using difference_type = std::ptrdiff_t;
+
+        Iterator() = default;
+
+        T& operator*() const { return static_cast<T&>(*Members()[slot - 1]); }
+        T* operator->() const { return &**this; }
+        Iterator& operator++() {
+            --slot;
+            Settle();
+            return *this;
+        }
+        Iterator operator++(int) {
+            Iterator before = *this;
+            ++*this;
+            return before;
+        }
+        friend bool operator==(const Iterator& a, const Iterator& b) { return a.match == b.match && a.slot == b.slot; }
+        friend bool operator==(const Iterator& at, std::default_sentinel_t) { return at.slot == 0; }
+
+    private:
+        friend class InWorldRange;
+
+        explicit Iterator(const detail::RosterQuery& query)
+            : buckets(&Roster::Buckets()), query(&query), slot(Unsettled) {
+            Settle();
+        }
+
+        const std::vector<Component*>& Members() const { return (*buckets)[query->buckets[match]].members; }
+        // Each bucket is walked from its end, so that taking out the current member, which moves the last into its
+        // place, neither skips one nor meets one twice.
+        void Settle() {
+            for (; match < query->buckets.size(); ++match, slot = Unsettled) {
+                slot = std::min(slot, Members().size());
+                if (slot > 0) return;
+            }
+            slot = 0;
+        }
+
+        static constexpr std::size_t Unsettled = static_cast<std::size_t>(-1);
+
+        const std::vector<detail::RosterBucket>* buckets = nullptr;
+        const detail::RosterQuery* query = nullptr;
+        std::size_t match = 0;  ///< Which of the query's buckets.
+        std::size_t slot = 0;   ///< One past the member that it is on; 0 once it has met them all.
+    };
+
+    Iterator begin() const { return Iterator(*query); }
+    std::default_sentinel_t end() const { return {}; }
+
+    explicit InWorldRange(const detail::RosterQuery& query) : query(&query) {}
+
+private:
+    const detail::RosterQuery* query;
+};
+
+/// The components of type `T` (its own class or a subclass) that are in the world: active and enabled, in no
+/// particular order, and never in the hierarchy's (use `FindAll` for that). Costs a look at the buckets of the classes
+/// that are a `T`, without a cast, so it may be asked every frame.
+template <std::derived_from<Component> T>
+InWorldRange<T> InWorld() {
+    constexpr auto fits = [](Component& component) { return dynamic_cast<T*>(&component) != nullptr; };
+    return InWorldRange<T>(Roster::Ask(Roster::QueryNumber<T>(), fits));
+}
+
+}  // namespace engine

@@ -1,0 +1,136 @@
+#include "engine/scene/roster.h"
+
+#include "engine/scene/probe.h"
+
+namespace {
+
+using namespace engine;
+using Names = std::vector<std::string>;
+
+class LongProbe : public Probe {
+public:
+    static void Describe(Type<LongProbe>& type) { type.Base<Probe>(); }
+};
+
+class Quiet : public Component {
+public:
+    static void Describe(Type<Quiet>&) {}
+};
+
+class TheRoster : public ProbeTest {
+protected:
+    TheRoster() {
+        Types().Add<LongProbe>();
+        Types().Add<Quiet>();
+    }
+
+    /// The names of the objects of those in the world, sorted, as the roster keeps no order.
+    template <class T>
+    static Names Listed() {
+        Names names;
+        for (T& each : InWorld<T>()) names.push_back(each.Object().Name());
+        std::ranges::sort(names);
+        return names;
+    }
+};
+
+TEST_F(TheRoster, HoldsWhatIsActiveAndEnabledAsObjectsAndComponentsAreSwitched) {
+    LoadScene(R"([{"name": "A", "components": {"Probe": {}},
+                   "children": [{"name": "B", "active": false, "components": {"Probe": {}}}]},
+                  {"name": "C", "components": {"Probe": {"enabled": false}}}])");
+    Content::Provide("pair",
+                     R"({"components": {"Probe": {}}, "children": [{"name": "D", "components": {"Probe": {}}}]})");
+    Content::Template("pair");
+    EXPECT_EQ(Listed<Probe>(), Names({"A"}));
+
+    Object("A/B").SetActive(true);
+    EXPECT_EQ(Listed<Probe>(), Names({"A", "B"}));
+    Get<Probe>("C").SetEnabled(true);
+    EXPECT_EQ(Listed<Probe>(), Names({"A", "B", "C"}));
+    Object("A").SetActive(false);
+    EXPECT_EQ(Listed<Probe>(), Names({"C"}));
+    Get<Probe>("C").SetEnabled(false);
+    EXPECT_THAT(Listed<Probe>(), testing::IsEmpty());
+    Object("A").SetActive(true);
+    EXPECT_EQ(Listed<Probe>(), Names({"A", "B"}));
+}
+
+TEST_F(TheRoster, ADestroyedOneIsGoneBeforeItsDestroyHook) {
+    Make<Probe>("A");
+    Make<Probe>("B");
+    Names seenByTheHook;
+    On("A.destroy", [&](Probe&) { seenByTheHook = Listed<Probe>(); });
+
+    Destroy(Object("A"));
+    EXPECT_EQ(Listed<Probe>(), Names({"A", "B"}));
+    Frames();
+    EXPECT_EQ(seenByTheHook, Names({"B"}));
+    EXPECT_EQ(Listed<Probe>(), Names({"B"}));
+    DestroyNow(Object("B"));
+    EXPECT_THAT(Listed<Probe>(), testing::IsEmpty());
+}
+
+TEST_F(TheRoster, ATypeAnswersForItsSubclasses) {
+    Make<Probe>("P");
+    Make<LongProbe>("L");
+    Make<Quiet>("Q");
+    EXPECT_EQ(Listed<Probe>(), Names({"L", "P"}));
+    EXPECT_EQ(Listed<LongProbe>(), Names({"L"}));
+    EXPECT_EQ(Listed<Quiet>(), Names({"Q"}));
+    EXPECT_EQ(Listed<Component>(), Names({"L", "P", "Q"}));
+}
+
+TEST_F(TheRoster, ATypeAskedAboutBeforeAnyOfItIsInTheWorldFindsThoseThatComeLater) {
+    EXPECT_THAT(Listed<LongProbe>(), testing::IsEmpty());
+    // A class whose last one has left by the time that its base is first asked about.
+    DestroyNow(Make<LongProbe>("Gone").Object());
+    EXPECT_THAT(Listed<Probe>(), testing::IsEmpty());
+
+    Make<LongProbe>("Later");
+    EXPECT_EQ(Listed<LongProbe>(), Names({"Later"}));
+    EXPECT_EQ(Listed<Probe>(), Names({"Later"}));
+}
+
+TEST_F(TheRoster, AWalkMayTakeEachOneOutOfTheWorld) {
+    const std::vector<std::pair<std::string_view, std::function<void(Probe&)>>> ways = {
+        {"switched off", [](Probe& probe) { probe.Object().SetActive(false); }},
+        {"disabled", [](Probe& probe) { probe.SetEnabled(false); }},
+        {"destroyed", [](Probe& probe) { DestroyNow(probe.Object()); }},
+    };
+    for (const auto& [way, takeOut] : ways) {
+        SCOPED_TRACE(way);
+        for (const std::string name : {"A", "B", "C", "D"}) Make<Probe>(name);
+        Names met;
+        for (Probe& probe : InWorld<Probe>()) {
+            met.push_back(probe.Object().Name());
+            takeOut(probe);
+        }
+        std::ranges::sort(met);
+        EXPECT_EQ(met, Names({"A", "B", "C", "D"}));
+        EXPECT_THAT(Listed<Probe>(), testing::IsEmpty());
+        for (const auto& root : Scenes::Roots()) DestroyNow(*root);
+    }
+}
+
+TEST_F(TheRoster, SortedByFoundBeforeItComesInTheOrderOfASearch) {
+    LoadScene(R"([{"name": "R", "components": {"LongProbe": {}, "Probe": {}}, "children": [
+                     {"name": "X", "children": [{"name": "Deep", "components": {"Probe": {}}}]},
+                     {"name": "Y", "components": {"Probe": {}}}]},
+                  {"name": "S", "components": {"Probe": {}}}])");
+    Scenes::MakePersistent(Make<Probe>("Kept").Object());
+    Make<Probe>("Made");
+    Object("R/X").SetParent(Object("S"));
+
+    const auto describe = [](const auto& probes) {
+        Names described;
+        for (const auto& probe : probes)
+            described.push_back(probe->Object().Path() + " " + std::string(probe->GetType().Name()));
+        return described;
+    };
+    std::vector<Ref<Probe>> sorted;
+    for (Probe& probe : InWorld<Probe>()) sorted.emplace_back(probe);
+    std::ranges::sort(sorted, [](const auto& a, const auto& b) { return FoundBefore(*a, *b); });
+    EXPECT_EQ(describe(sorted), describe(FindAll<Probe>()));
+}
+
+}  // namespace
