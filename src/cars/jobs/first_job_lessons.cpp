@@ -7,6 +7,7 @@
 #include "cars/pitstop/pitstop.h"
 #include "engine/data/enum_names.h"
 #include "engine/data/type.h"
+#include "engine/scene/roster.h"
 #include "engine/scene/scenes.h"
 #include "state/milestones/tutorial_step.h"
 #include "state/save/game_data_manager.h"
@@ -56,28 +57,31 @@ void FirstJobLessons::OnLateFrame() {
 }
 
 void FirstJobLessons::NoteServedCars() {
-    std::erase_if(seen, [](const engine::Ref<CarPitStop>& one) {
-        if (one && !one->Completed()) return false;
-        if (one && !one->IsAdCar()) {
-            for (const std::string& kind : KindsOf(*one)) {
+    std::erase_if(seen, [](const Seen& one) {
+        if (one.car && !one.car->Completed()) return false;
+        if (one.car && !one.car->IsAdCar()) {
+            for (const std::string& kind : one.kinds) {
                 if (!IsLed(kind)) GameDataManager::I()->LevelSaveData().CompleteMilestone(MilestoneOf(kind), true);
             }
         }
         return true;
     });
-    for (const auto& each : bays.All()) {
-        if (!each || !each->Object().IsActive()) continue;
-        const engine::Ref<CarPitStop> inBay = each->PitStopCar();
-        if (inBay && !inBay->Completed() && !std::ranges::count(seen, inBay)) seen.push_back(inBay);
+    std::vector<const Pitstop*> newlyFilled;
+    for (const Pitstop& each : engine::InWorld<Pitstop>()) {
+        const engine::Ref<CarPitStop> inBay = each.PitStopCar();
+        if (inBay && !inBay->Completed() && std::ranges::find(seen, inBay, &Seen::car) == seen.end())
+            newlyFilled.push_back(&each);
     }
+    // Cars that come into their bays in the same frame are led in the order of the bays in the garage.
+    std::ranges::sort(newlyFilled, [](const Pitstop* a, const Pitstop* b) { return engine::FoundBefore(*a, *b); });
+    for (const Pitstop* each : newlyFilled) seen.push_back({each->PitStopCar(), KindsOf(*each->PitStopCar())});
 }
 
 engine::Ref<CarPitStop> FirstJobLessons::NextCar() const {
-    if (std::ranges::any_of(steps.All(), [](const auto& step) { return step && step->Object().IsActive(); }))
-        return nullptr;
-    for (const engine::Ref<CarPitStop>& candidate : seen) {
+    if (!engine::InWorld<TutorialStep>().empty()) return nullptr;
+    for (const auto& [candidate, kinds] : seen) {
         if (!candidate || candidate->IsAdCar() || !candidate->TargetPitStop()) continue;
-        if (!std::ranges::all_of(KindsOf(*candidate), IsLed)) return candidate;
+        if (!std::ranges::all_of(kinds, IsLed)) return candidate;
     }
     return nullptr;
 }

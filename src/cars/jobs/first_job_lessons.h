@@ -4,13 +4,11 @@
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "engine/scene/scenes.h"
 
 class CarPitStop;
 class JobPointer;
 class Pitstop;
 class ResourceHolder;
-class TutorialStep;
 
 /// Leads the first car of each kind of job that a garage has, from the moment it is sent in to the moment its pay is
 /// taken, with one arrow: where the car's job wants the player, and then over the bay's money. The garage's own first
@@ -45,7 +43,11 @@ private:
     engine::Ref<CarPitStop> car;
     engine::Ref<ResourceHolder> pay;  ///< While the pay waits to be taken.
     int payMost = 0;                  ///< The most that the stack has held since the car was served.
-    std::vector<engine::Ref<CarPitStop>> seen;
-    engine::KeptFind<Pitstop> bays;
-    mutable engine::KeptFind<TutorialStep> steps;
+    /// A car in a bay, with its kinds, which its template fixes.
+    struct Seen {
+        engine::Ref<CarPitStop> car;
+        std::set<std::string> kinds;
+    };
+    /// In the order in which they came into their bays.
+    std::vector<Seen> seen;
 };

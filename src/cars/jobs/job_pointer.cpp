@@ -8,6 +8,7 @@
 #include "cars/pitstop/pitstop.h"
 #include "engine/data/type.h"
 #include "engine/render/camera.h"
+#include "engine/scene/roster.h"
 #include "engine/scene/scenes.h"
 #include "pawns/inventory/pawn_stack_inventory.h"
 #include "pawns/player/player.h"
@@ -71,14 +72,29 @@ std::optional<engine::Vec3> JobPointer::FetchPlace(const CarPitStop& car, const 
     std::optional<engine::Vec3> nearest;
     for (const RequiredResource& wanted : order->CurrentStageOrder()) {
         if (wanted.CurrentAmount() >= wanted.TotalAmount() || stack.ContainsItemType(wanted.Type())) continue;
-        for (const engine::Ref<ResourceStorage>& storage : shelves.All()) {
-            if (!storage || !storage->Object().IsActive()) continue;
-            const auto item = storage->GetLastItem();
-            const auto counter = storage->WithdrawInteractable();
-            if (!item || item->Type() != wanted.Type() || !counter || !counter->Object().IsActive()) continue;
-            const engine::Vec3 place = counter->Object().Position();
-            if (!nearest || engine::Distance(place, from) < engine::Distance(*nearest, from)) nearest = place;
-        }
+        const auto place = NearestShelfOf(wanted.Type(), from);
+        if (place && (!nearest || engine::Distance(*place, from) < engine::Distance(*nearest, from))) nearest = place;
     }
     return nearest;
+}
+
+std::optional<engine::Vec3> JobPointer::NearestShelfOf(ResourceType type, engine::Vec3 from) {
+    const ResourceStorage* nearest = nullptr;
+    engine::Vec3 nearestPlace;
+    float nearestDistance = 0;
+    for (const ResourceStorage& storage : engine::InWorld<ResourceStorage>()) {
+        const auto item = storage.GetLastItem();
+        const auto counter = storage.WithdrawInteractable();
+        if (!item || item->Type() != type || !counter || !counter->Object().IsActive()) continue;
+        const engine::Vec3 place = counter->Object().Position();
+        const float distance = engine::Distance(place, from);
+        // Of two as near, the one that comes first in the garage, whichever entered the world first.
+        if (nearest &&
+            (distance > nearestDistance || (distance == nearestDistance && !engine::FoundBefore(storage, *nearest))))
+            continue;
+        nearest = &storage;
+        nearestPlace = place;
+        nearestDistance = distance;
+    }
+    return nearest ? std::optional(nearestPlace) : std::nullopt;
 }

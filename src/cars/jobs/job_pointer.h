@@ -2,12 +2,12 @@
 #include <optional>
 
 #include "engine/scene/component.h"
-#include "engine/scene/scenes.h"
 
 class CarPitStop;
 class Pitstop;
 class Player;
 class ResourceStorage;
+enum class ResourceType : int;
 
 /// Points at where the player must stand next for the car in a bay (on the ring by a worn wheel or by the spot where a
 /// part is handed over, on the next stretch of a painting ring) and follows it as it moves. When the job wants
@@ -30,8 +30,9 @@ private:
     std::optional<engine::Vec3> Place() const;
     /// Where to take what the car's current stage still wants, if the player carries none of it.
     std::optional<engine::Vec3> FetchPlace(const CarPitStop& car, const Player& player) const;
+    /// The counter nearest to `from` of a shelf whose last item is of that type.
+    static std::optional<engine::Vec3> NearestShelfOf(ResourceType type, engine::Vec3 from);
 
     engine::Ref<Pitstop> pitstop;
     engine::Ref<engine::SceneObject> arrow;
-    mutable engine::KeptFind<ResourceStorage> shelves;
 };

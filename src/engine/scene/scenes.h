@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "engine/scene/time.h"
 
 namespace engine {
 
@@ -82,26 +81,6 @@ std::vector<Ref<T>> FindAll(Inactive inactive = Inactive::Skip) {
     }
     return found;
 }
-
-/// The components of a type in every scene, active or not, found again at most once a second of real time: for a
-/// question asked each frame of things that the level places rather than makes. Check each one's `IsActive`.
-template <class T>
-class KeptFind {
-public:
-    static constexpr double RefreshSeconds = 1;
-
-    const std::vector<Ref<T>>& All() {
-        if (Time::RealNow() - foundAt >= RefreshSeconds || Time::RealNow() < foundAt) {
-            found = FindAll<T>(Inactive::Include);
-            foundAt = Time::RealNow();
-        }
-        return found;
-    }
-
-private:
-    std::vector<Ref<T>> found;
-    double foundAt = -RefreshSeconds;
-};
 
 /// Whether a walk of every scene, as `FindAll` makes it, meets `a` before `b`: for a caller of `InWorld` that settles
 /// a tie as a search would have. It climbs to the roots of both, so keep it for ties.
