@@ -7,7 +7,7 @@
 #include "cars/vip/vip_client_ui.h"
 #include "engine/data/type.h"
 #include "engine/physics/physics.h"
-#include "engine/scene/scenes.h"
+#include "engine/scene/roster.h"
 #include "sdk/quorlent.h"
 #include "state/events.h"
 #include "state/level/level.h"
@@ -53,8 +53,7 @@ bool RewardedPitStop::CanSpawnRewardCar(int completedCars) const {
         return false;
     }
     if (settings->adCarInterval == 0 || completedCars % settings->adCarInterval != 0) return false;
-    // Last, since it looks through the whole scene.
-    return std::ranges::none_of(engine::FindAll<CarPitStop>(), [](const auto& car) { return car->IsAdCar(); });
+    return std::ranges::none_of(engine::InWorld<CarPitStop>(), &CarPitStop::IsAdCar);
 }
 
 engine::Ref<Car> RewardedPitStop::GetRewardedCar() {

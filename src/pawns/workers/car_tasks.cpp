@@ -5,7 +5,7 @@
 #include "cars/jobs/timed_hold.h"
 #include "cars/jobs/tire_change.h"
 #include "cars/pitstop/car_pit_stop.h"
-#include "engine/scene/scenes.h"
+#include "engine/scene/roster.h"
 #include "pawns/bots/bot_pathfinder.h"
 #include "pawns/inventory/pawn_stack_inventory.h"
 #include "pawns/navigation/nav_point.h"
@@ -47,12 +47,12 @@ bool WorkerCarTask::IsLost(ResourceType oldPart, ResourceType newPart) const {
     const auto carries = [&](const PawnStackInventory& stack) {
         return stack.ContainsItemType(oldPart) || stack.ContainsItemType(newPart);
     };
-    for (const Ref<Pawn>& pawn : engine::FindAll<Pawn>()) {
-        if (pawn->Inventory() && carries(*pawn->Inventory())) return false;
+    for (const Pawn& pawn : engine::InWorld<Pawn>()) {
+        if (pawn.Inventory() && carries(*pawn.Inventory())) return false;
     }
     // One that fell where the player stood, for want of room, is picked up once there is room.
-    for (const Ref<ResourcePickup>& item : engine::FindAll<ResourcePickup>()) {
-        if (item->Loose() && (item->Type() == oldPart || item->Type() == newPart)) return false;
+    for (const ResourcePickup& item : engine::InWorld<ResourcePickup>()) {
+        if (item.Loose() && (item.Type() == oldPart || item.Type() == newPart)) return false;
     }
     // A rack takes nothing in, so whatever takes a deposit of either is a machine at work on it.
     for (const ResourceType kind : {oldPart, newPart}) {

@@ -7,6 +7,7 @@
 #include "engine/data/type.h"
 #include "engine/motion/spline.h"
 #include "engine/scene/guard.h"
+#include "engine/scene/roster.h"
 #include "pawns/bots/worker_point_setter.h"
 #include "pawns/navigation/nav_point.h"
 #include "pawns/navigation/pathfind_grid.h"
@@ -155,7 +156,11 @@ Ref<LevelZone> Level::GetLevelZoneByType(ZoneType type) const {
 std::vector<Ref<Construction>> Level::GetConstructionsByZoneType(ZoneType type) const {
     const auto zone = GetLevelZoneByType(type);
     if (!zone || !zone->Object().IsActive()) return {};
-    return zone->Object().GetComponentsInChildren<Construction>();
+    std::vector<Ref<Construction>> inZone;
+    for (Construction& construction : engine::InWorld<Construction>()) {
+        if (construction.Object().IsChildOf(zone->Object())) inZone.emplace_back(construction);
+    }
+    return inZone;
 }
 
 int Level::GetActivePitStopCount() const {

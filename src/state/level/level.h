@@ -56,7 +56,7 @@ public:
     engine::Ref<WorkerPointSetter> GetClientWaitPoint(ZoneType zone) const;
 
     engine::Ref<LevelZone> GetLevelZoneByType(ZoneType type) const;
-    /// Those that are active now.
+    /// Those that are active now, in no particular order.
     std::vector<engine::Ref<Construction>> GetConstructionsByZoneType(ZoneType type) const;
 
     int GetActivePitStopCount() const;

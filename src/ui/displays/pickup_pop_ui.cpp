@@ -7,7 +7,7 @@
 #include "core/transitions/widget_transitions.h"
 #include "engine/data/type.h"
 #include "engine/render/camera.h"
-#include "engine/scene/scenes.h"
+#include "engine/scene/roster.h"
 #include "engine/widgets/canvas_group.h"
 #include "engine/widgets/pointer.h"
 #include "engine/widgets/rect_transform.h"
@@ -35,8 +35,8 @@ void PickupPopUI::Initialize(std::span<const ResourceAmount> amounts) {
         lines += WrapColor(*gain.Data(), gain.Amount()) + gain.Data()->SpriteTag();
     }
     text->SetText(lines);
-    for (const engine::Ref<PickupPopUI>& older : engine::FindAll<PickupPopUI>()) {
-        if (older.Get() != this) older->Object().SetActive(false);
+    for (PickupPopUI& older : engine::InWorld<PickupPopUI>()) {
+        if (&older != this) older.Object().SetActive(false);
     }
     Start(Float());
 }
