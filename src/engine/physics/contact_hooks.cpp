@@ -14,8 +14,8 @@ namespace {
 constexpr std::array TriggerHooks{&Hooks::OnTriggerEnter, &Hooks::OnTriggerStay, &Hooks::OnTriggerExit};
 constexpr std::array CollisionHooks{&Hooks::OnCollisionEnter, &Hooks::OnCollisionStay, &Hooks::OnCollisionExit};
 
-std::vector<Ref<Component>> Listeners(const Collider& collider, ContactHooks::Kind kind) {
-    std::vector<Ref<Component>> listeners;
+/// Appends those on the collider's object and on its body's.
+void AddListeners(const Collider& collider, ContactHooks::Kind kind, std::vector<Ref<Component>>& listeners) {
     const auto addThoseOn = [&](const SceneObject& object) {
         for (const auto& component : object.Components()) {
             const HookSet hooks = component->OverriddenHooks();
@@ -26,7 +26,6 @@ std::vector<Ref<Component>> Listeners(const Collider& collider, ContactHooks::Ki
     addThoseOn(collider.Object());
     const Ref<RigidBody> body = collider.AttachedBody();
     if (body && &body->Object() != &collider.Object()) addThoseOn(body->Object());
-    return listeners;
 }
 
 bool IsOn(const Ref<Component>& component) {
@@ -36,19 +35,23 @@ bool IsOn(const Ref<Component>& component) {
 }  // namespace
 
 bool ContactHooks::AreHeardBy(const Collider& collider) const {
-    return !Listeners(collider, kind).empty();
+    std::vector<Ref<Component>> listeners;
+    AddListeners(collider, kind, listeners);
+    return !listeners.empty();
 }
 
 void ContactHooks::Note(Collider& listener, const Collision& contact) {
-    current.push_back({{listener.InstanceId(), contact.collider->InstanceId()}, listener, contact});
+    const int order = static_cast<int>(current.size());
+    current.push_back({{listener.InstanceId(), contact.collider->InstanceId(), order}, listener, contact});
 }
 
 void ContactHooks::Deliver() {
-    std::ranges::stable_sort(current, {}, &Touch::ids);
-    current.erase(std::ranges::unique(current, {}, &Touch::ids).begin(), current.end());
+    // Of a pair noted twice, the first counts.
+    std::ranges::sort(current, {}, &Touch::ids);
+    current.erase(std::ranges::unique(current, {}, &Touch::Pair).begin(), current.end());
 
     const auto isAmong = [](const std::vector<Touch>& touches, const Touch& touch) {
-        return std::ranges::binary_search(touches, touch.ids, {}, &Touch::ids);
+        return std::ranges::binary_search(touches, touch.Pair(), {}, &Touch::Pair);
     };
     for (const Touch& touch : previous) {
         if (!isAmong(current, touch)) Tell(touch, Phase::Exit);
@@ -59,10 +62,16 @@ void ContactHooks::Deliver() {
     current.clear();
 }
 
-void ContactHooks::Tell(const Touch& touch, Phase phase) const {
+void ContactHooks::Tell(const Touch& touch, Phase phase) {
     if (!IsOn(touch.listener)) return;
     const auto hook = static_cast<std::size_t>(phase);
-    for (const Ref<Component>& component : Listeners(*touch.listener, kind)) {
+    // All are found before any is called, because a hook may add components. Each is copied, because a hook that
+    // reaches another delivery may grow the list.
+    const std::size_t first = listeners.size();
+    AddListeners(*touch.listener, kind, listeners);
+    const std::size_t end = listeners.size();
+    for (std::size_t i = first; i < end; ++i) {
+        const Ref<Component> component = listeners[i];
         // Any hook may have switched off or destroyed what the next one is about.
         if (!IsOn(component) || !IsOn(touch.contact.collider)) continue;
         Guard("a contact hook", component, [&] {
@@ -73,6 +82,7 @@ void ContactHooks::Tell(const Touch& touch, Phase phase) const {
             }
         });
     }
+    listeners.resize(first);
 }
 
 }  // namespace engine

@@ -1,4 +1,6 @@
 #pragma once
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/physics/collision.h"
@@ -22,16 +24,19 @@ public:
 private:
     enum class Phase { Enter, Stay, Exit };
     struct Touch {
-        std::pair<int, int> ids;
+        std::tuple<int, int, int> ids;  ///< The listener's, the other's, and the order in which it was noted.
         Ref<Collider> listener;
         Collision contact;
+
+        std::pair<int, int> Pair() const { return {std::get<0>(ids), std::get<1>(ids)}; }
     };
 
-    void Tell(const Touch& touch, Phase phase) const;
+    void Tell(const Touch& touch, Phase phase);
 
     Kind kind;
     std::vector<Touch> current;
     std::vector<Touch> previous;
+    std::vector<Ref<Component>> listeners;  ///< Kept from call to call, so that gathering does not allocate.
 };
 
 }  // namespace engine
