@@ -37,6 +37,10 @@ Volume Collider::WorldVolume() const {
     return present && !stale ? placed : PosedVolume();
 }
 
+Bounds Collider::GetBounds() const {
+    return present && !stale ? placedBounds : PosedVolume().GetBounds();
+}
+
 Volume Collider::PosedVolume() const {
     const SceneObject& object = Object();
     return ScaledShape(glm::abs(object.WorldScale())).Placed(object.TransformPoint(center), object.Rotation());
@@ -64,9 +68,12 @@ void Collider::InvalidateRole() {
 void Collider::Refresh() {
     stale = false;
     if (!present) return;
+    PhysicsWorld& world = PhysicsWorld::Get();
+    if (!std::exchange(moved, true)) world.movedColliders.emplace_back(this);
     const Volume before = std::exchange(placed, PosedVolume());
+    placedBounds = placed.GetBounds();
     if (!hasRole) TakeRole();
-    PhysicsWorld::Get().index.Place(*this);
+    world.index.Place(*this);
     if (isTrigger) return;
     if (body) {
         RefreshPlaceInBody();

@@ -29,7 +29,7 @@ public:
     Ref<RigidBody> AttachedBody() const;
     /// These three are in world space, and answer even while the collider is switched off.
     Volume WorldVolume() const;
-    Bounds GetBounds() const { return WorldVolume().GetBounds(); }
+    Bounds GetBounds() const;
     Vec3 ClosestPoint(Vec3 point) const { return WorldVolume().ClosestPoint(point); }
 
 protected:
@@ -66,11 +66,13 @@ private:
 
     bool present = false;
     bool stale = false;
+    bool moved = false;  ///< On the world's list of those refreshed since the last step.
     bool hasRole = false;
     bool hearsTriggers = false;
     bool hearsCollisions = false;
     Layer layer;
     Volume placed;        ///< In the world, as of the last refresh.
+    Bounds placedBounds;  ///< Those of `placed`.
     Volume placedInBody;  ///< In its body's frame, as the solver has it.
     Ref<RigidBody> body;
     void* indexLeaf = nullptr;

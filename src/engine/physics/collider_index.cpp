@@ -53,7 +53,7 @@ ColliderIndex::Shelf& ColliderIndex::ShelfOf(const Collider& collider) {
 }
 
 void ColliderIndex::Place(Collider& collider) {
-    btDbvtVolume bounds = ToBullet(collider.placed.GetBounds());
+    btDbvtVolume bounds = ToBullet(collider.placedBounds);
     if (collider.indexLeaf) {
         Tree& tree = *ShelfOf(collider).trees[static_cast<std::size_t>(collider.layer.Index())];
         tree.nodes.update(static_cast<btDbvtNode*>(collider.indexLeaf), bounds, RoomToMove);
@@ -91,6 +91,10 @@ const std::vector<Collider*>& ColliderIndex::Touching(const Volume& volume, Laye
 const std::vector<Collider*>& ColliderIndex::NearInAnyOrder(const Bounds& bounds, LayerMask layers, Sought sought) {
     Gather(bounds, layers, sought);
     return found;
+}
+
+bool ColliderIndex::Meets(const Collider& collider, const Bounds& bounds) const {
+    return Intersect(static_cast<const btDbvtNode*>(collider.indexLeaf)->volume, ToBullet(bounds));
 }
 
 void ColliderIndex::Gather(const Bounds& bounds, LayerMask layers, Sought sought) {

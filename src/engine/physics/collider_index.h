@@ -31,6 +31,8 @@ public:
     const std::vector<Collider*>& Touching(const Volume& volume, LayerMask layers);
     /// As `Near`, in no particular order: for a caller that puts what it makes of the answer in order itself.
     const std::vector<Collider*>& NearInAnyOrder(const Bounds& bounds, LayerMask layers, Sought sought = Sought::All);
+    /// Whether `Near` would find this collider, which is in the index, if it were on one of the layers asked for.
+    bool Meets(const Collider& collider, const Bounds& bounds) const;
 
 private:
     struct Tree;

@@ -80,17 +80,54 @@ void PhysicsWorld::NoteCollisions() {
 
 void PhysicsWorld::NoteTriggers() {
     RefreshColliders();
+    // Scenery does not set off scenery, nor a body itself.
+    const auto canSetOff = [](const Collider& listener, const Collider& other) {
+        return (listener.isTrigger || other.isTrigger) && listener.body != other.body;
+    };
+
+    // Of the last step's pairs, those in which neither has moved still overlap, and every other pair is looked at
+    // from the side that has moved.
+    formerTriggerPairs.swap(triggerPairs);
+    triggerPairs.clear();
+    for (const auto& [listenerRef, otherRef] : formerTriggerPairs) {
+        Collider* const listener = listenerRef.Get();
+        Collider* const other = otherRef.Get();
+        if (listener && other && listener->hearsTriggers && other->hasRole && !listener->moved && !other->moved) {
+            NoteTrigger(*listener, *other);
+        }
+    }
     for (Collider* const listener : triggerListeners) {
-        // Scenery does not set off scenery, nor a body itself. The hooks are put in order when they are delivered.
+        if (!listener->moved) continue;
         const auto sought = listener->body ? ColliderIndex::Sought::All : ColliderIndex::Sought::OfBodies;
-        for (Collider* const other :
-             index.NearInAnyOrder(listener->placed.GetBounds(), TouchedBy(listener->layer), sought)) {
-            const bool canReport = (listener->isTrigger || other->isTrigger) && listener->body != other->body;
-            if (canReport && listener->placed.Overlaps(other->placed)) {
-                triggerHooks.Note(*listener, {other, Zero, Zero});
+        for (Collider* const other : index.NearInAnyOrder(listener->placedBounds, TouchedBy(listener->layer), sought)) {
+            if (canSetOff(*listener, *other) && listener->placed.Overlaps(other->placed)) {
+                NoteTrigger(*listener, *other);
             }
         }
     }
+    // A listener that has not moved is found as its own search would find what has.
+    for (const Ref<Collider>& moved : movedColliders) {
+        Collider* const other = moved.Get();
+        if (!other || !other->hasRole) continue;
+        for (Collider* const listener : triggerListeners) {
+            if (listener->moved || !TouchedBy(listener->layer).Contains(other->layer)) continue;
+            if (canSetOff(*listener, *other) && index.Meets(*other, listener->placedBounds) &&
+                listener->placed.Overlaps(other->placed)) {
+                NoteTrigger(*listener, *other);
+            }
+        }
+    }
+
+    for (const Ref<Collider>& moved : movedColliders) {
+        if (moved) moved->moved = false;
+    }
+    movedColliders.clear();
+}
+
+void PhysicsWorld::NoteTrigger(Collider& listener, Collider& other) {
+    triggerPairs.push_back({listener, other});
+    // The hooks put them in order.
+    triggerHooks.Note(listener, {other, Zero, Zero});
 }
 
 }  // namespace engine

@@ -31,9 +31,16 @@ private:
     friend class Collider;
     friend class RigidBody;
 
+    /// A listener and what sets it off.
+    struct TriggerPair {
+        Ref<Collider> listener;
+        Ref<Collider> other;
+    };
+
     void DropIdleBodies();
     void NoteCollisions();
     void NoteTriggers();
+    void NoteTrigger(Collider& listener, Collider& other);
 
     std::array<LayerMask, Layer::Capacity> touchedBy;
     ColliderIndex index;
@@ -45,6 +52,10 @@ private:
     std::vector<Ref<RigidBody>> steppedBodies;
     /// Overlaps are looked for only from these, so triggers that nobody listens to cost nothing.
     std::vector<Collider*> triggerListeners;
+    /// Those refreshed since the last step. A pair of which neither is among them overlaps as it did then.
+    std::vector<Ref<Collider>> movedColliders;
+    std::vector<TriggerPair> triggerPairs;  ///< Those that overlapped in the last step.
+    std::vector<TriggerPair> formerTriggerPairs;
     int collisionListenerCount = 0;
     std::vector<SolverContact> contacts;
 };

@@ -221,6 +221,26 @@ TEST_F(Bodies, ACollidersBodySwitchedOffLeavesItAsSceneryThatTriggersIgnore) {
                 ElementsAre("enter Crate", "stay Crate", "exit Crate", "enter Crate", "stay Crate"));
 }
 
+TEST_F(Bodies, TriggersNoticeWhatIsSwitchedWhereItStands) {
+    LoadScene(R"([
+        { "name": "Wall", "layer": "Zone", "components": { "BoxCollider": { "size": 4 }, "Witness": {} } },
+        { "name": "Crate", "layer": "Pawn", "components": { "RigidBody": { "isKinematic": true }, "BoxCollider": {} } }])");
+    Collider& crate = Get<BoxCollider>("Crate");
+    Collider& wall = Get<BoxCollider>("Wall");
+    const std::function<void()> switches[] = {
+        [&] { crate.SetTrigger(true); }, [&] { crate.SetEnabled(false); }, [&] { crate.SetEnabled(true); },
+        [&] { wall.SetEnabled(false); }, [&] { wall.SetEnabled(true); },   [&] { crate.SetTrigger(false); },
+    };
+    Frames(2);
+    for (const auto& flip : switches) {
+        flip();
+        Frames(2);
+    }
+    // Two solids do not set each other off, and one that is switched off sends no exit.
+    EXPECT_THAT(Get<Witness>("Wall").seen, ElementsAre("enter Crate", "stay Crate", "enter Crate", "stay Crate",
+                                                       "enter Crate", "stay Crate", "exit Crate"));
+}
+
 TEST_F(Bodies, CollisionsNameTheColliderThatWasHit) {
     LoadScene(R"([
         { "name": "Car", "components": { "RigidBody": { "isKinematic": true } }, "children": [
