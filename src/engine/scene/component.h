@@ -104,8 +104,7 @@ private:
     bool started = false;
     bool dying = false;
     std::uint32_t enableCount = 0;  ///< Tells a stale entry in the frame lists from the current one.
-    /// While in the world: which of the roster's buckets holds it, and where in that.
-    std::uint32_t rosterBucket = 0;
+    /// While in the world: its place in the roster's bucket for its kind.
     std::uint32_t rosterSlot = 0;
     std::vector<RoutineHandle> routines;
 };

@@ -2,14 +2,16 @@
 
 #include <atomic>
 #include <memory>
-#include <unordered_map>
 
 namespace engine {
 namespace {
 
+constexpr std::uint32_t NoBucket = static_cast<std::uint32_t>(-1);
+
 struct State {
     std::vector<detail::RosterBucket> buckets;
-    std::unordered_map<const TypeInfo*, std::uint32_t> bucketOf;
+    /// By the component's kind, its class's number in the process.
+    std::vector<std::uint32_t> bucketOf;
     /// By query number; empty where a type has not been asked about in this run.
     std::vector<std::unique_ptr<detail::RosterQuery>> queries;
 };
@@ -49,14 +51,16 @@ const detail::RosterQuery& Roster::Ask(std::size_t number, bool (*fits)(Componen
 
 void Roster::Enter(Component& component) {
     State& state = Get();
-    const auto [found, isNew] =
-        state.bucketOf.try_emplace(&component.GetType(), static_cast<std::uint32_t>(state.buckets.size()));
-    if (isNew) state.buckets.emplace_back();
-    detail::RosterBucket& bucket = state.buckets[found->second];
-    for (detail::RosterQuery* query : std::exchange(bucket.waiting, {})) {
-        if (query->fits(component)) query->buckets.push_back(found->second);
+    if (component.kind >= state.bucketOf.size()) state.bucketOf.resize(component.kind + 1, NoBucket);
+    std::uint32_t& index = state.bucketOf[component.kind];
+    if (index == NoBucket) {
+        index = static_cast<std::uint32_t>(state.buckets.size());
+        state.buckets.emplace_back();
     }
-    component.rosterBucket = found->second;
+    detail::RosterBucket& bucket = state.buckets[index];
+    for (detail::RosterQuery* query : std::exchange(bucket.waiting, {})) {
+        if (query->fits(component)) query->buckets.push_back(index);
+    }
     component.rosterSlot = static_cast<std::uint32_t>(bucket.members.size());
     bucket.members.push_back(&component);
 }
@@ -64,8 +68,8 @@ void Roster::Enter(Component& component) {
 void Roster::Leave(Component& component) {
     State& state = Get();
     // One that entered in an earlier run is in no bucket of this one.
-    if (component.rosterBucket >= state.buckets.size()) return;
-    std::vector<Component*>& members = state.buckets[component.rosterBucket].members;
+    if (component.kind >= state.bucketOf.size() || state.bucketOf[component.kind] == NoBucket) return;
+    std::vector<Component*>& members = state.buckets[state.bucketOf[component.kind]].members;
     if (component.rosterSlot >= members.size() || members[component.rosterSlot] != &component) return;
     members[component.rosterSlot] = members.back();
     members[component.rosterSlot]->rosterSlot = component.rosterSlot;

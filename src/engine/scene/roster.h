@@ -125,7 +125,7 @@ private:
 /// that are a `T`, without a cast, so it may be asked every frame.
 template <std::derived_from<Component> T>
 InWorldRange<T> InWorld() {
-    constexpr auto fits = [](Component& component) { return dynamic_cast<T*>(&component) != nullptr; };
+    constexpr auto fits = [](Component& component) { return component.As<T>() != nullptr; };
     return InWorldRange<T>(Roster::Ask(Roster::QueryNumber<T>(), fits));
 }
 
