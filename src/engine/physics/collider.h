@@ -76,7 +76,8 @@ private:
     Volume placedInBody;  ///< In its body's frame, as the solver has it.
     Ref<RigidBody> body;
     void* indexLeaf = nullptr;
-    bool filedWithBodies = false;
+    bool filedWithBody = false;  ///< These two say where the index has it, whatever has changed since.
+    bool filedAsTrigger = false;
     std::unique_ptr<SolverBody> fixture;  ///< What the solver has of a solid collider without a body.
 };
 

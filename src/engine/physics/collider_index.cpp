@@ -49,7 +49,7 @@ ColliderIndex::ColliderIndex() = default;
 ColliderIndex::~ColliderIndex() = default;
 
 ColliderIndex::Shelf& ColliderIndex::ShelfOf(const Collider& collider) {
-    return collider.filedWithBodies ? ofBodies : fixed;
+    return shelves[(collider.filedWithBody ? 1 : 0) + (collider.filedAsTrigger ? 2 : 0)];
 }
 
 void ColliderIndex::Place(Collider& collider) {
@@ -60,8 +60,9 @@ void ColliderIndex::Place(Collider& collider) {
         return;
     }
 
-    // Whether it belongs to a body is kept, because the body may die before the collider leaves.
-    collider.filedWithBodies = static_cast<bool>(collider.body);
+    // Where it is filed is kept, because its body may die before it leaves.
+    collider.filedWithBody = static_cast<bool>(collider.body);
+    collider.filedAsTrigger = collider.isTrigger;
     Shelf& shelf = ShelfOf(collider);
     std::unique_ptr<Tree>& tree = shelf.trees[static_cast<std::size_t>(collider.layer.Index())];
     if (!tree) tree = std::make_unique<Tree>();
@@ -76,8 +77,8 @@ void ColliderIndex::Remove(Collider& collider) {
     tree.balancedLeaves = std::min(tree.balancedLeaves, tree.nodes.m_leaves);
 }
 
-const std::vector<Collider*>& ColliderIndex::Near(const Bounds& bounds, LayerMask layers) {
-    Gather(bounds, layers, Sought::All);
+const std::vector<Collider*>& ColliderIndex::Near(const Bounds& bounds, LayerMask layers, Sought sought) {
+    Gather(bounds, layers, sought);
     std::ranges::sort(found, {}, &Collider::InstanceId);
     return found;
 }
@@ -108,8 +109,11 @@ void ColliderIndex::Gather(const Bounds& bounds, LayerMask layers, Sought sought
             tree.nodes.collideTVNoStackAlloc(tree.nodes.m_root, searched, tree.searchStack, gatherer);
         }
     };
-    if (sought == Sought::All) search(fixed);
-    search(ofBodies);
+    for (std::size_t shelf = 0; shelf < shelves.size(); ++shelf) {
+        const bool ofBody = (shelf & 1) != 0;
+        const bool ofTriggers = (shelf & 2) != 0;
+        if ((ofBody || sought.scenery) && (!ofTriggers || sought.triggers)) search(shelves[shelf]);
+    }
 }
 
 }  // namespace engine

@@ -10,13 +10,18 @@ namespace engine {
 
 class Collider;
 
-/// Finds colliders by place. Each layer has a tree of its own, so a heap of money costs nothing to a wheel's ray, and
-/// the colliders of bodies are filed apart from fixed scenery, which is most of a garage and never sets off a trigger
-/// that is scenery too.
+/// Finds colliders by place. Each layer has a tree of its own, so a heap of money costs nothing to a wheel's ray.
+/// Within a layer, fixed scenery, which is most of a garage and never sets off a trigger that is scenery too, is filed
+/// apart from the colliders of bodies, and triggers apart from solids, which is all that a pawn feeling its way looks
+/// for.
 class ColliderIndex {
 public:
     /// Which colliders a search looks at.
-    enum class Sought { All, OfBodies };
+    struct Sought {
+        bool scenery;  ///< Those without a body.
+        bool triggers;
+    };
+    static constexpr Sought All{.scenery = true, .triggers = true};
 
     ColliderIndex();
     ~ColliderIndex();
@@ -27,10 +32,10 @@ public:
 
     /// These answer with the oldest collider first, in a list that holds until the next question.
     /// `Near` may include some that lie a little outside.
-    const std::vector<Collider*>& Near(const Bounds& bounds, LayerMask layers);
+    const std::vector<Collider*>& Near(const Bounds& bounds, LayerMask layers, Sought sought = All);
     const std::vector<Collider*>& Touching(const Volume& volume, LayerMask layers);
     /// As `Near`, in no particular order: for a caller that puts what it makes of the answer in order itself.
-    const std::vector<Collider*>& NearInAnyOrder(const Bounds& bounds, LayerMask layers, Sought sought = Sought::All);
+    const std::vector<Collider*>& NearInAnyOrder(const Bounds& bounds, LayerMask layers, Sought sought = All);
     /// Whether `Near` would find this collider, which is in the index, if it were on one of the layers asked for.
     bool Meets(const Collider& collider, const Bounds& bounds) const;
 
@@ -44,8 +49,8 @@ private:
     Shelf& ShelfOf(const Collider& collider);
     void Gather(const Bounds& bounds, LayerMask layers, Sought sought);
 
-    Shelf fixed;
-    Shelf ofBodies;
+    /// Solid scenery, solids of bodies, trigger scenery, triggers of bodies.
+    std::array<Shelf, 4> shelves;
     std::vector<Collider*> found;
 };
 

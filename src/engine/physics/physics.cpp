@@ -15,8 +15,8 @@ void ForEachHit(const Ray& ray, float maxDistance, LayerMask layers, Triggers tr
     const Ray unit{ray.origin, Normalized(ray.direction)};
     const Vec3 end = unit.At(std::min(maxDistance, LongestRay));
     const Bounds swept = Bounds::Between(glm::min(unit.origin, end), glm::max(unit.origin, end));
-    for (Collider* const collider : PhysicsWorld::Get().CurrentIndex().Near(swept, layers)) {
-        if (triggers == Triggers::Ignore && collider->IsTrigger()) continue;
+    const ColliderIndex::Sought sought{.scenery = true, .triggers = triggers == Triggers::Include};
+    for (Collider* const collider : PhysicsWorld::Get().CurrentIndex().Near(swept, layers, sought)) {
         const std::optional<SurfaceHit> hit = collider->WorldVolume().Raycast(unit);
         if (hit && hit->distance <= maxDistance) {
             visit(RaycastHit{collider, unit.At(hit->distance), hit->normal, hit->distance});
@@ -40,10 +40,9 @@ void OverlapBox(Vec3 center, Vec3 halfSize, Quat rotation, LayerMask layers, Col
 }
 
 void Near(const Bounds& bounds, LayerMask layers, ColliderList& found, Triggers triggers) {
-    found.clear();
-    for (Collider* const collider : PhysicsWorld::Get().CurrentIndex().Near(bounds, layers)) {
-        if (triggers == Triggers::Include || !collider->IsTrigger()) found.emplace_back(collider);
-    }
+    const ColliderIndex::Sought sought{.scenery = true, .triggers = triggers == Triggers::Include};
+    const std::vector<Collider*>& near = PhysicsWorld::Get().CurrentIndex().Near(bounds, layers, sought);
+    found.assign(near.begin(), near.end());
 }
 
 bool CheckSphere(Vec3 center, float radius, LayerMask layers) {

@@ -98,7 +98,7 @@ void PhysicsWorld::NoteTriggers() {
     }
     for (Collider* const listener : triggerListeners) {
         if (!listener->moved) continue;
-        const auto sought = listener->body ? ColliderIndex::Sought::All : ColliderIndex::Sought::OfBodies;
+        const ColliderIndex::Sought sought{.scenery = static_cast<bool>(listener->body), .triggers = true};
         for (Collider* const other : index.NearInAnyOrder(listener->placedBounds, TouchedBy(listener->layer), sought)) {
             if (canSetOff(*listener, *other) && listener->placed.Overlaps(other->placed)) {
                 NoteTrigger(*listener, *other);
