@@ -45,14 +45,14 @@ void PawnActions::Interact(IInteractable& interactable) {
     interactable.OnInteractionEnter(*GetPawn());
 }
 
-void PawnActions::Drive(IInteractable& interactable) {
-    driven.emplace_back(interactable);
-    Interact(interactable);
+void PawnActions::Drive(const engine::Ref<IInteractable>& interactable) {
+    driven.push_back(interactable);
+    Interact(*interactable);
 }
 
 void PawnActions::DrivePickup(const Reached& reached, ResourcePickupType pickupType) {
     ResourcePickup* const item = reached.Find<ResourcePickup>();
-    if (item && item->Data()->PickupType() == pickupType) Drive(*item);
+    if (item && item->Data()->PickupType() == pickupType) Drive(item);
 }
 
 void PawnActions::ExitUndriven() {

@@ -29,8 +29,8 @@ public:
     virtual void Interact(IInteractable& interactable);
 
 protected:
-    /// Interacts, and counts it as found in this step.
-    void Drive(IInteractable& interactable);
+    /// Interacts, and counts it as found in this step. Given by reference, which a concrete kind makes without a cast.
+    void Drive(const engine::Ref<IInteractable>& interactable);
     /// Drives the item that the collider belongs to, if it is taken in this way.
     void DrivePickup(const Reached& reached, ResourcePickupType pickupType);
     /// Drives each of these kinds that the collider belongs to, in this order.
@@ -53,7 +53,7 @@ private:
     template <class Kind>
     bool DriveKind(const Reached& reached) {
         Kind* const found = reached.Find<Kind>();
-        if (found) Drive(*found);
+        if (found) Drive(found);
         return found != nullptr;
     }
 

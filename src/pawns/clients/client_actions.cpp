@@ -18,13 +18,13 @@ void ClientActions::Setup() {
 }
 
 void ClientActions::OnPhysicsStep() {
-    if (const auto target = client->TargetInteractable(); target && IsInReach(*target)) Drive(*target);
+    if (const auto target = client->TargetInteractable(); target && IsInReach(*target)) Drive(target);
     ExitUndriven();
 }
 
 bool ClientActions::IsInReach(const IInteractable& target) {
     const engine::Vec3 center = Object().Position() + Object().Forward() * interactionRadius;
-    return std::ranges::any_of(
-        ahead.Scan(engine::Volume::Sphere(center, interactionRadius), interactableLayerMask),
-        [&target](const Reached& reached) { return &reached.collider->Object() == &target.InteractableObject(); });
+    const engine::SceneObject& object = target.InteractableObject();
+    return std::ranges::any_of(ahead.Scan(engine::Volume::Sphere(center, interactionRadius), interactableLayerMask),
+                               [&object](const Reached& reached) { return &reached.collider->Object() == &object; });
 }
