@@ -13,10 +13,6 @@ public:
     int brightness = 0;
 };
 
-class Stone : public Component {
-public:
-    static void Describe(Type<Stone>&) {}
-};
 /// `Glowing` after `Component`, so it lies above the component's address.
 class Lamp : public Component, public Glowing {
 public:
@@ -50,7 +46,6 @@ public:
 class ComponentSearch : public ProbeTest {
 protected:
     ComponentSearch() {
-        Types().Add<Stone>();
         Types().Add<Lamp>();
         Types().Add<Spotlight>();
         Types().Add<Torch>();
@@ -67,7 +62,7 @@ protected:
 
 TEST_F(ComponentSearch, FindsWhatIsOneThroughAnyBaseInOrderAndAtItsOwnAddress) {
     SceneObject& object = SceneObject::Create("Shelf");
-    Stone& stone = object.AddComponent<Stone>();
+    Inert& inert = object.AddComponent<Inert>();
     Torch& torch = object.AddComponent<Torch>();
     Lamp& lamp = object.AddComponent<Lamp>();
     Spotlight& spotlight = object.AddComponent<Spotlight>();
@@ -83,9 +78,9 @@ TEST_F(ComponentSearch, FindsWhatIsOneThroughAnyBaseInOrderAndAtItsOwnAddress) {
         EXPECT_EQ(object.GetComponent<Lamp>().Get(), &lamp);
         EXPECT_EQ(object.GetComponents<Lamp>(), (std::vector<Ref<Lamp>>{lamp, spotlight}));
         EXPECT_EQ(object.GetComponent<Spotlight>().Get(), &spotlight);
-        EXPECT_EQ(object.GetComponent<Component>().Get(), &stone);
+        EXPECT_EQ(object.GetComponent<Component>().Get(), &inert);
         EXPECT_FALSE(object.GetComponent<Probe>());
-        EXPECT_EQ(stone.As<Glowing>(), nullptr);
+        EXPECT_EQ(inert.As<Glowing>(), nullptr);
         EXPECT_EQ(ember.As<const Glowing>(), static_cast<const Glowing*>(&ember));
     }
 
@@ -99,10 +94,10 @@ TEST_F(ComponentSearch, FindsWhatIsOneThroughAnyBaseInOrderAndAtItsOwnAddress) {
     EXPECT_EQ(GlowingOf(other.GetComponents<Glowing>()), (std::vector<const Glowing*>{&otherEmber, &otherTorch}));
 
     // One that no object holds is asked afresh, and teaches nothing about the others.
-    const Lamp loose;
-    const Stone looseStone;
-    EXPECT_EQ(loose.As<Glowing>(), static_cast<const Glowing*>(&loose));
-    EXPECT_EQ(looseStone.As<Glowing>(), nullptr);
+    const Lamp looseLamp;
+    const Inert looseInert;
+    EXPECT_EQ(looseLamp.As<Glowing>(), static_cast<const Glowing*>(&looseLamp));
+    EXPECT_EQ(looseInert.As<Glowing>(), nullptr);
 }
 
 TEST_F(ComponentSearch, KeepsTrackOfManyClasses) {

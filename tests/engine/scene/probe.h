@@ -39,9 +39,18 @@ private:
     void OnDestroy() override { Note("destroy"); }
 };
 
+/// A component that does nothing: another kind beside the probe.
+class Inert : public engine::Component {
+public:
+    static void Describe(engine::Type<Inert>&) {}
+};
+
 class ProbeTest : public EngineTest {
 protected:
-    ProbeTest() { Types().Add<Probe>(); }
+    ProbeTest() {
+        Types().Add<Probe>();
+        Types().Add<Inert>();
+    }
 
     static std::string TakeJournal() { return std::exchange(*Probe::journal, {}); }
     static void On(const std::string& entry, std::function<void(Probe&)> action) {

@@ -12,17 +12,9 @@ public:
     static void Describe(Type<LongProbe>& type) { type.Base<Probe>(); }
 };
 
-class Quiet : public Component {
-public:
-    static void Describe(Type<Quiet>&) {}
-};
-
 class TheRoster : public ProbeTest {
 protected:
-    TheRoster() {
-        Types().Add<LongProbe>();
-        Types().Add<Quiet>();
-    }
+    TheRoster() { Types().Add<LongProbe>(); }
 
     /// The names of the objects of those in the world, sorted, as the roster keeps no order.
     template <class T>
@@ -73,10 +65,10 @@ TEST_F(TheRoster, ADestroyedOneIsGoneBeforeItsDestroyHook) {
 TEST_F(TheRoster, ATypeAnswersForItsSubclasses) {
     Make<Probe>("P");
     Make<LongProbe>("L");
-    Make<Quiet>("Q");
+    Make<Inert>("Q");
     EXPECT_EQ(Listed<Probe>(), Names({"L", "P"}));
     EXPECT_EQ(Listed<LongProbe>(), Names({"L"}));
-    EXPECT_EQ(Listed<Quiet>(), Names({"Q"}));
+    EXPECT_EQ(Listed<Inert>(), Names({"Q"}));
     EXPECT_EQ(Listed<Component>(), Names({"L", "P", "Q"}));
 }
 
