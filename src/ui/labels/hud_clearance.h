@@ -1,19 +1,17 @@
 #pragma once
-#include <cstdint>
-#include <string>
-#include <unordered_map>
+#include <optional>
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "engine/widgets/draw/frame.h"
 #include "engine/widgets/inspection.h"
+#include "ui/labels/canvas_rects.h"
+#include "ui/labels/hud_rects.h"
 
 class WorldLabel;
 
 namespace engine {
+class Canvas;
 class CanvasGroup;
-class Graphic;
-class Text;
 }  // namespace engine
 
 /// Sits beside the screens and keeps the world's canvases readable round them. A label (`WorldLabel`) moves out from
@@ -26,82 +24,21 @@ class Text;
 /// clear by a margin, so that it does not jump from frame to frame as the camera moves. A new way is looked for only
 /// when the old one fails.
 ///
-/// It keeps what it measured of the world's canvases until a canvas's revision or frame changes, and the HUD's
-/// objects as it gathered them until their canvas's layout does: in between it measures again only what moved,
-/// faded or took a new text. The HUD mostly stands still, and so do most of the world's canvases.
+/// It keeps what it measured of the HUD (`HudRects`) and of the world's canvases (`CanvasRects`) until what that
+/// depends on changes: the HUD mostly stands still, and so do most of the world's canvases.
 class HudClearance : public engine::Component {
 public:
     static void Describe(engine::Type<HudClearance>& type);
 
+    /// Those that it was given.
+    HudRects::Parts Parts() const { return {.seeThrough = seeThrough, .givesWay = givesWay}; }
+
 private:
     using PixelRect = engine::widgets::PixelRect;
-
-    /// A screen canvas as it was when the HUD was gathered.
-    struct Gathered {
-        const engine::Canvas* canvas;
-        std::uint64_t revision;
-        std::uint64_t layoutRevision;
-        float fade;
-
-        bool operator==(const Gathered&) const = default;
-    };
-    /// An object of the HUD, as it was when gathered, in the order that a visit takes. Kept only while the same
-    /// objects stand on the same canvases (`Canvas::LayoutRevision`), and only with widgets on it or below it.
-    struct HudObject {
-        const engine::SceneObject* object;
-        const engine::Canvas* canvas;  ///< Of a canvas's own object; otherwise none.
-        int parent;                    ///< Its index, for all but a canvas's own object.
-        int firstWidget;               ///< Its enabled widgets, in `hudWidgets`.
-        int widgetCount;
-        engine::Vec3 position;
-        engine::Quat rotation;
-        engine::Vec3 scale;
-        engine::widgets::Frame entered;  ///< Before its own widgets have affected it.
-        engine::widgets::Frame frame;
-        bool moved;  ///< In this gathering: its frame is not what it was.
-    };
-    /// A graphic of the HUD, and the rectangle that it keeps clear.
-    struct HudGraphic {
-        int at;  ///< Its object, in `hudObjects`.
-        engine::Widget* widget;
-        const engine::Graphic* graphic;
-        const engine::Text* text;  ///< When it is one.
-        int part;                  ///< Of `givesWay`, or -1.
-        float alpha;
-        std::string content;
-        std::optional<PixelRect> rect;  ///< None when it shows nothing to keep clear of.
-        int within = 0;                 ///< How many others its rectangle lies within, as `hud` goes.
-        bool fresh = false;             ///< Counted afresh in this gathering.
-    };
-    enum class HudChange { None, Moved, Rearranged };
-    /// What was measured of a canvas in the world, as long as the key still holds.
-    struct Measured {
-        std::uint64_t revision = 0;
-        engine::Mat4 place{0};  ///< Its object's, as drawn.
-        engine::Mat4 view{0};   ///< The camera's.
-        engine::Vec2 screen{0};
-        bool framed = false;               ///< Whether it had a frame at all.
-        PixelRect own;                     ///< Its own rectangle.
-        std::optional<PixelRect> unfaded;  ///< What shows of it, measured as if it had not faded.
-        bool unfadedKnown = false;
-        std::uint64_t lastUsed = 0;  ///< The frame, by `frames`.
-    };
 
     void OnLateFrame() override;
     void OnDisable() override;
 
-    /// What may show otherwise on the screen's canvases than when the HUD was last gathered.
-    HudChange HudChanged();
-    void GatherHud(HudChange change);
-    /// Adds an object with all below it that the HUD keeps clear; false when none of it counts.
-    bool Gather(const engine::SceneObject& object, const engine::Canvas* canvas, int parent,
-                const engine::widgets::Frame& entered, int part);
-    /// Brings what was gathered up to date with the poses, alphas and texts of this frame.
-    void Refresh();
-    std::optional<PixelRect> KeptClear(const HudGraphic& graphic, const engine::widgets::Frame& frame) const;
-    /// Up to date for this frame.
-    Measured& MeasuredOf(engine::Canvas& canvas);
-    const std::optional<PixelRect>& UnfadedRectOf(engine::Canvas& canvas, Measured& measured) const;
     void Place(WorldLabel& label, engine::Canvas& canvas);
     /// Whether a rectangle lies on the screen, clear of the HUD and of the labels placed so far, by `margin` pixels.
     bool Fits(const PixelRect& rect, float margin) const;
@@ -110,7 +47,7 @@ private:
     std::optional<PixelRect> PlayerRect() const;
     /// Whether a canvas that is no label stands near enough to the HUD to look at what is on it. Its own rectangle
     /// tells so, without a visit to all that it holds: most stand well away.
-    bool NearHud(const Measured& measured) const;
+    bool NearHud(const CanvasRects::Rects& rects) const;
     void FadeTo(engine::Canvas& canvas, float alpha) const;
 
     float coveredAlpha = 0.2f;   ///< Of a plain canvas under the HUD.
@@ -125,25 +62,11 @@ private:
     std::vector<engine::Ref<engine::CanvasGroup>> givesWay;
     float givenWayAlpha = 0.3f;  ///< Of such a part over a marker or a label.
 
-    std::vector<engine::Canvas*> screens;  ///< The screen's canvases in this frame, from back to front.
-    std::vector<Gathered> gathered;        ///< As they were when the HUD was gathered.
-    std::vector<Gathered> now;
-    engine::Vec2 gatheredScreen{0};
-    std::unordered_map<const engine::Canvas*, Measured> measured;
-    std::uint64_t frames = 0;
-    std::optional<engine::Mat4> view;  ///< Of the game's camera, in this frame.
-
-    std::vector<HudObject> hudObjects;
-    std::vector<engine::Widget*> hudWidgets;
-    std::vector<HudGraphic> hudGraphics;
-
-    /// The graphics whose rectangles changed in this gathering, with what they were.
-    std::vector<std::pair<std::size_t, std::optional<PixelRect>>> changed;
-    std::vector<PixelRect> firm;                      ///< What the HUD showed, but for the parts that give way.
-    std::vector<std::optional<PixelRect>> givingWay;  ///< Round each part that gives way, when it shows.
-    std::vector<PixelRect> markers;                   ///< The markers on the floor, as shown in this frame.
-    std::vector<PixelRect> hud;                       ///< The same without what lies within another.
-    std::vector<PixelRect> placed;                    ///< The labels placed so far in this frame.
+    HudRects hudRects;
+    CanvasRects canvasRects;
+    engine::Mat4 view{0};            ///< Of the game's camera, in this frame; nothing without one.
+    std::vector<PixelRect> markers;  ///< The markers on the floor, as shown in this frame.
+    std::vector<PixelRect> placed;   ///< The labels placed so far in this frame.
     std::vector<std::pair<int, engine::Ref<WorldLabel>>> labels;  ///< By rank, for this frame.
     std::optional<PixelRect> player;
     std::vector<float> across;  ///< Ways that a label might move, in pixels.

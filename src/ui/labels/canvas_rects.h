@@ -1,0 +1,53 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <unordered_map>
+
+#include "engine/widgets/inspection.h"
+
+namespace engine {
+class Canvas;
+}
+
+/// Where the canvases in the world show on the screen, through the camera that they are seen by.
+///
+/// It keeps what it measured of a canvas while the canvas's revision, the camera's view and the screen stay the same,
+/// and forgets the canvases not asked about since the last `Forget`. `Fresh` measures again and keeps nothing: `Of`
+/// gives what it gives.
+class CanvasRects {
+public:
+    using PixelRect = engine::widgets::PixelRect;
+
+    struct Rects {
+        /// Its own rectangle; none when it is far out of view, or has no camera.
+        std::optional<PixelRect> own;
+        /// Round all that shows of it, measured as if it had not faded. Looked at only when asked for.
+        std::optional<PixelRect> shown;
+
+        bool operator==(const Rects&) const = default;
+    };
+
+    /// Up to date for this frame, seen through `view`. Without `withShown` its `shown` may be out of date.
+    const Rects& Of(engine::Canvas& canvas, const engine::Mat4& view, bool withShown);
+    static Rects Fresh(engine::Canvas& canvas);
+    void Forget();
+    void Clear() { kept.clear(); }
+
+private:
+    struct Kept {
+        std::uint64_t revision = 0;
+        engine::Mat4 place{0};  ///< Its object's, as drawn.
+        engine::Mat4 view{0};
+        engine::Vec2 screen{0};
+        Rects rects;
+        bool shownKnown = false;
+        std::uint64_t round = 0;  ///< Of `Forget`s, when last asked about.
+    };
+
+    static std::optional<PixelRect> OwnOf(engine::Canvas& canvas);
+    static std::optional<PixelRect> ShownOf(engine::Canvas& canvas);
+
+    std::unordered_map<int, Kept> kept;  ///< By the canvas's instance.
+    std::uint64_t round = 1;
+    std::size_t asked = 0;  ///< In this round.
+};
