@@ -4,10 +4,15 @@
 #include "cars/jobs/painting.h"
 #include "cars/jobs/timed_hold.h"
 #include "cars/jobs/tire_change.h"
+#include "core/sound/audio_source_playback.h"
+#include "core/sound/sound_system.h"
 #include "drive/play/walker.h"
+#include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
 #include "engine/scene/scenes.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
@@ -141,6 +146,68 @@ TEST_F(Jobs, APainterWhoGoesWhereTheArrowPointsPaintsTheWholeCar) {
         Wait(0.3);
     }
     EXPECT_TRUE(order->Completed() || order->Stage() > 0) << "the order stayed at 0/1";
+}
+
+TEST_F(Jobs, APainterIsLedAheadRoundTheWholeRingShownFromTheStart) {
+    // In the booth that paint jobs come to.
+    BootBay("booth", R"("cars": ["@cars/paint_blue"])", "", ArrowOverTheBay);
+    AwaitOrder();
+    Wait(0.1);
+    const auto& ring = Part<CarPaintingInteractable>("Paint/Ring");
+    const auto lines = ring.Object().GetComponentsInChildren<engine::LineRenderer>();
+    EXPECT_EQ(std::ranges::count_if(lines, [](const auto& line) { return line->Object().IsActive(); }), 16)
+        << "the whole ring shows before a stroke is painted";
+
+    const engine::Vec3 centre = ring.Object().Position() * engine::Vec3{1, 0, 1};
+    const auto bearingOf = [&](engine::Vec3 place) {
+        const engine::Vec3 out = place - centre;
+        return std::atan2(out.x, out.z);
+    };
+    Give(ThePlayer(), {"spray"});
+    PutPlayer(centre + engine::Vec3{0, 0, -6});
+    Wait(0.5);
+    // A quarter of the way round at most, and far enough on that the painter has to run.
+    const float lead = std::abs(std::remainder(bearingOf(UnderTheArrow()) - bearingOf(ThePlayer().Object().Position()),
+                                               2 * std::numbers::pi_v<float>));
+    EXPECT_GT(lead, 1.5f * 0.3925f) << "the arrow waits beside the painter";
+    EXPECT_LT(lead, std::numbers::pi_v<float> / 2);
+
+    // Run after it, as a thumb on the joystick does.
+    Walker thumb(Game());
+    const auto order = Bay().Order();
+    Game().WaitUntil(
+        [&] {
+            if (Object("Pointer/Arrow").IsActive()) thumb.Push(UnderTheArrow() - ThePlayer().Object().Position());
+            return order->Completed() || order->Stage() > 0;
+        },
+        15);
+    EXPECT_TRUE(order->Completed() || order->Stage() > 0) << "the order stayed at 0/1";
+}
+
+TEST_F(Jobs, TheSprayPlaysOnlyWhileThePaintAdvances) {
+    BootWithOrder("paint_blue");
+    const auto& ring = Part<CarPaintingInteractable>("Paint/Ring");
+    const engine::AudioSource& spray = *SoundSystem::Instance()->Playback()->HoldSource();
+    const auto& mist = *ring.Object().Find("Mist")->GetComponent<engine::ParticleSystem>();
+    const engine::Vec3 centre = ring.Object().Position() * engine::Vec3{1, 0, 1};
+    const auto standAt = [&](float bearing) {
+        PutPlayer(centre + engine::Vec3{std::sin(bearing), 0, std::cos(bearing)} * 6.f);
+    };
+    Give(ThePlayer(), {"spray"});
+    standAt(std::numbers::pi_v<float>);
+    Wait(0.2);
+    EXPECT_TRUE(spray.IsPlaying() && mist.IsPlaying()) << "a first stroke";
+
+    Wait(2);
+    EXPECT_FALSE(spray.IsPlaying()) << "spraying while standing still";
+    EXPECT_FALSE(mist.IsPlaying());
+    EXPECT_NE(ThePlayer().Actions()->CurrentAction(), PawnAction::AimingPaint);
+
+    for (int stretch = 1; stretch <= 4; ++stretch) {
+        standAt(std::numbers::pi_v<float> + static_cast<float>(stretch) * 0.3925f);
+        Wait(0.25);
+        EXPECT_TRUE(spray.IsPlaying() && mist.IsPlaying()) << "on the way round, at " << stretch;
+    }
 }
 
 TEST_F(Jobs, ADragWhileATyreComesOffMovesThePlayer) {
@@ -289,8 +356,9 @@ TEST_F(Jobs, OnePawnPaintsAtATimeAndOnlyWhereItStands) {
     other.Object().SetPosition({6, 0, 9});
 
     Stay(ring, painter, 0.5);
-    Stay(ring, other, 0.5);
     EXPECT_EQ(painter.Actions()->CurrentAction(), PawnAction::AimingPaint);
+    Stay(ring, other, 0.5);
+    EXPECT_TRUE(ring.IsServing(painter));
     EXPECT_NEAR(ring.GetIncompletedSector()->sectorPointFromRad, 0.3925, 1e-4);
 
     ring.OnInteractionExit(painter);

@@ -45,11 +45,16 @@ void CarPaintingInteractable::Describe(engine::Type<CarPaintingInteractable>& ty
     type.Base<CarSequenceInteractable>()
         .Field("sectorAmount", &CarPaintingInteractable::sectorAmount)
         .Field("guideRadius", &CarPaintingInteractable::guideRadius)
+        .Field("leadSectors", &CarPaintingInteractable::leadSectors)
+        .Field("sprayHoldSeconds", &CarPaintingInteractable::sprayHoldSeconds)
+        .Field("onSprayStart", &CarPaintingInteractable::onSprayStart)
+        .Field("onSprayStop", &CarPaintingInteractable::onSprayStop)
         .Field("lineRenderer", &CarPaintingInteractable::lineRenderer)
         .Field("meshesToPaint", &CarPaintingInteractable::meshesToPaint)
         .Field("targetColor", &CarPaintingInteractable::targetColor)
         .Field("requiredType", &CarPaintingInteractable::requiredType)
-        .State("ResourceTaken", &CarPaintingInteractable::resourceTaken);
+        .State("ResourceTaken", &CarPaintingInteractable::resourceTaken)
+        .State("spraying", &CarPaintingInteractable::spraying);
 }
 
 const PaintSector* CarPaintingInteractable::GetIncompletedSector() const {
@@ -60,13 +65,28 @@ const PaintSector* CarPaintingInteractable::GetIncompletedSector() const {
 std::optional<Vec3> CarPaintingInteractable::NextStretch(Vec3 from) const {
     const Vec3 toPlace = from - Object().Position();
     const float bearing = std::atan2(toPlace.x, toPlace.z);
-    const auto away = [bearing](const PaintSector& sector) {
-        const float turn = std::remainder(sector.sectorPointMiddleRad - bearing, FullCircle);
-        return sector.completed ? FullCircle : std::abs(turn);
+    const auto turnTo = [bearing](const PaintSector& sector) {
+        return std::remainder(sector.sectorPointMiddleRad - bearing, FullCircle);
+    };
+    const auto away = [&](const PaintSector& sector) {
+        return sector.completed ? FullCircle : std::abs(turnTo(sector));
     };
     const auto nearest = std::ranges::min_element(sectors, {}, away);
     if (nearest == sectors.end() || nearest->completed) return std::nullopt;
-    return Object().Position() - engine::Up * RingDrop + nearest->sectorPointMiddleVector * guideRadius;
+
+    // On round the ring the way the nearest lies, as far as the stretches there are unpainted, but no further from
+    // the painter than `leadSectors`: the way there must run round the car, not across it.
+    const auto count = static_cast<std::ptrdiff_t>(sectors.size());
+    const std::ptrdiff_t step = turnTo(*nearest) < 0 ? -1 : 1;
+    const float farthest = static_cast<float>(leadSectors) * FullCircle / static_cast<float>(count);
+    std::ptrdiff_t lead = nearest - sectors.begin();
+    for (std::ptrdiff_t ahead = 1; ahead < count; ++ahead) {
+        const PaintSector& next = sectors[static_cast<std::size_t>(((lead + step) % count + count) % count)];
+        if (next.completed || std::abs(turnTo(next)) > farthest) break;
+        lead = &next - sectors.data();
+    }
+    return Object().Position() - engine::Up * RingDrop +
+           sectors[static_cast<std::size_t>(lead)].sectorPointMiddleVector * guideRadius;
 }
 
 void CarPaintingInteractable::InteractActivated() {
@@ -90,10 +110,8 @@ void CarPaintingInteractable::InteractStay(Pawn& pawn) {
     resourceTaken = resourceTaken || UseUp(pawn, requiredType);
     if (!resourceTaken) return;
 
+    // It sprays once it paints a stretch: at once where it stands, unless that is painted already.
     pawnInteract = pawn;
-    // With spare cans in its arms it could not take up the spraying pose.
-    pawn.Inventory()->ToggleItemVisibility(false);
-    pawn.Actions()->ExecuteAction(PawnAction::AimingPaint);
     pawn.Physics()->LockOnTarget(Object());
     onInteractStay.Raise();
 }
@@ -109,14 +127,29 @@ void CarPaintingInteractable::InteractCompleted() {
 }
 
 void CarPaintingInteractable::ReleasePainter() {
-    Pawn& painter = *std::exchange(pawnInteract, {});
-    painter.Physics()->LockOnTarget({});
-    painter.Actions()->FinishCurrentAction();
-    painter.Inventory()->ToggleItemVisibility(true);
+    if (spraying) StopSpray();
+    std::exchange(pawnInteract, {})->Physics()->LockOnTarget({});
+}
+
+void CarPaintingInteractable::StartSpray() {
+    spraying = true;
+    // With spare cans in its arms it could not take up the spraying pose.
+    pawnInteract->Inventory()->ToggleItemVisibility(false);
+    pawnInteract->Actions()->ExecuteAction(PawnAction::AimingPaint);
+    onSprayStart.Raise();
+}
+
+void CarPaintingInteractable::StopSpray() {
+    spraying = false;
+    pawnInteract->Actions()->FinishCurrentAction();
+    pawnInteract->Inventory()->ToggleItemVisibility(true);
+    onSprayStop.Raise();
 }
 
 void CarPaintingInteractable::OnFrame() {
-    if (IsOpen() && pawnInteract) CheckProgress();
+    if (!IsOpen() || !pawnInteract) return;
+    CheckProgress();
+    if (spraying && pawnInteract && engine::Time::Now() - lastStroke > sprayHoldSeconds) StopSpray();
 }
 
 void CarPaintingInteractable::CheckProgress() {
@@ -133,6 +166,8 @@ void CarPaintingInteractable::CheckProgress() {
 
 void CarPaintingInteractable::Paint(PaintSector& sector) {
     sector.completed = true;
+    lastStroke = engine::Time::Now();
+    if (!spraying) StartSpray();
     const engine::Ref<engine::LineRenderer> line = sector.lineRenderer;
     engine::Tweens::To<Color>(
         line, [line] { return line->StartColor(); }, [line](Color color) { line->SetColors(color, color); },

@@ -36,9 +36,16 @@ public:
     void SetResourceTaken(bool taken) { resourceTaken = taken; }
     /// The first in ring order. Null when all are painted, and before the activation.
     const PaintSector* GetIncompletedSector() const;
-    /// Over the unpainted stretch nearest to `from`, close enough in to be painted there. Empty when all are painted,
-    /// and before the activation.
+    /// Where a painter at `from` should run to: over the unpainted stretch `leadSectors` on from the nearest one, the
+    /// way that the unpainted arc runs, close enough in to be painted there. Empty when all are painted, and before
+    /// the activation.
     std::optional<engine::Vec3> NextStretch(engine::Vec3 from) const;
+    /// The painter sprays, and is heard and seen to, only while it paints new stretches.
+    bool Spraying() const { return spraying; }
+
+    /// When a stretch is painted after a pause, and when none has been for `sprayHoldSeconds`.
+    engine::Event<> onSprayStart;
+    engine::Event<> onSprayStop;
 
 private:
     void OnFrame() override;
@@ -51,6 +58,8 @@ private:
     void Paint(PaintSector& sector);
     engine::Routine BlendPaint();
     void ReleasePainter();
+    void StartSpray();
+    void StopSpray();
 
     int sectorAmount = 16;
     engine::Ref<engine::LineRenderer> lineRenderer;  ///< Copied for each sector.
@@ -58,10 +67,15 @@ private:
     engine::Color targetColor{1, 0, 0, 1};
     ResourceType requiredType = ResourceType::Spray;
     float guideRadius = 7.5f;  ///< From the ring's centre to where `NextStretch` points. Keep it inside the reach.
+    int leadSectors = 3;       ///< How far `NextStretch` leads a painter on, so that it keeps running.
+    /// Game seconds after a stroke for which the painter goes on spraying. A runner paints the next well within it.
+    float sprayHoldSeconds = 0.6f;
 
     std::vector<PaintSector> sectors;
     bool resourceTaken = false;
     engine::Color carStartColor;
+    bool spraying = false;
+    double lastStroke = 0;  ///< Game time of the last stretch painted.
     engine::RoutineHandle paintTransition;
 };
 
