@@ -6,6 +6,7 @@
 #include "sdk/config/remote_game_config.h"
 #include "sdk/quorlent.h"
 #include "support/bay_test.h"
+#include "world/construction/compass.h"
 #include "world/items/resource_pickup.h"
 
 using engine::Ref;
@@ -176,6 +177,37 @@ TEST_F(Bays, TheLastCarComesOnlyWhileTheNextGarageIsLocked) {
     Object("End").SetActive(true);
     EXPECT_EQ(*spawns, 1);
     EXPECT_FALSE(Object("Sign").IsActive());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Bays, TheCompassDrawsTheEyeToAPurchaseInReachOnlyWhileNoCarWaits) {
+    BootBay("lift", R"("cars": ["@cars/oil_1"])", "",
+            R"(, { "name": "Next", "use": "stations/construction", "position": [30, 0, -10],
+                   "with": { "index": 7, "price": 40, "unlocked": true } })");
+    Profile().startTutorialDone = true;
+    engine::FindFirst<World::Compass>()->Check();
+    const engine::SceneObject& needle = Object("Garage/GameUI/Compass/Corner/Button/Icon");
+    const auto pulses = [&] {
+        float biggest = 0;
+        Game().WaitUntil(
+            [&] {
+                biggest = std::max(biggest, needle.LocalScale().x);
+                return false;
+            },
+            1.5);
+        return biggest > 1.1f;
+    };
+    ASSERT_TRUE(Object("Garage/GameUI/Compass/Corner/Button").IsActive());
+    GiveMoney(39);
+    EXPECT_FALSE(pulses()) << "short of the price";
+    GiveMoney(1);
+    AwaitOrder();
+    EXPECT_FALSE(pulses()) << "while a car waits";
+    WaveOrderThrough();
+    EXPECT_TRUE(pulses()) << "with the price in the wallet and no car in the bay";
 }
 
 }  // namespace

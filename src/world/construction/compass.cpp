@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include "cars/pitstop/car_pit_stop.h"
+#include "cars/pitstop/pitstop.h"
+#include "core/buttons/yoyo_button.h"
 #include "engine/data/type.h"
+#include "engine/scene/roster.h"
 #include "engine/scene/scenes.h"
 #include "engine/widgets/button.h"
 #include "pawns/player/player.h"
@@ -10,17 +14,21 @@
 #include "sdk/quorlent.h"
 #include "state/config/feature_data.h"
 #include "state/level/level_manager.h"
+#include "state/milestones/tutorial_step.h"
 #include "state/save/game_data_manager.h"
 #include "ui/camera/camera_focus_transition_listener.h"
 #include "ui/camera/camera_manager.h"
 #include "world/construction/construction.h"
 #include "world/construction/interactable_marker.h"
+#include "world/construction/payment_spot.h"
 
 namespace World {
 namespace {
 
 constexpr float ViewSize = 26;
 constexpr float ButtonRestSeconds = 0.5f;
+/// The wallet and the bays change slowly, and a look finds every marker.
+constexpr float LookSeconds = 0.5f;
 
 float DistanceToPlayer(const engine::Ref<InteractableMarker>& marker) {
     return engine::Distance(marker->Object().Position(), PlayerManager::I()->PlayerInstance()->Object().Position());
@@ -44,6 +52,7 @@ engine::Ref<InteractableMarker> NearestMarker() {
 void Compass::Describe(engine::Type<Compass>& type) {
     type.Field("data", &Compass::data)
         .Field("compassButton", &Compass::compassButton)
+        .Field("pulse", &Compass::pulse)
         .Action("Check", &Compass::Check)
         .Action("FindActiveConstructions", &Compass::FindActiveConstructions);
 }
@@ -58,6 +67,35 @@ void Compass::OnStart() {
 void Compass::Check() {
     if (!GameDataManager::I()->Profile().startTutorialDone) return;
     compassButton->Object().SetActive(!ShownMarkers().empty());
+}
+
+void Compass::OnFrame() {
+    if (!pulse || (sinceLook += engine::Time::Delta()) < LookSeconds) return;
+    sinceLook = 0;
+    const bool due = compassButton->Object().IsActive() && !search && PurchaseAwaits();
+    if (due == pulsing) return;
+    pulsing = due;
+    if (pulsing) {
+        pulse->Play();
+    } else {
+        pulse->Stop();
+    }
+}
+
+bool Compass::PurchaseAwaits() {
+    if (!engine::InWorld<TutorialStep>().empty()) return false;
+    const auto waits = [](const Pitstop& bay) { return bay.PitStopCar() && !bay.PitStopCar()->Completed(); };
+    if (std::ranges::any_of(engine::InWorld<Pitstop>(), waits)) return false;
+
+    auto& profile = GameDataManager::I()->Profile();
+    const auto affordable = [&](const engine::Ref<InteractableMarker>& marker) {
+        const auto spot = marker->Object().GetComponentInParent<PaymentSpot>();
+        if (!spot || !spot->Unlocked() || !spot->HasStageLeft() || spot->Interactable() != marker) return false;
+        return std::ranges::all_of(spot->CurrentResources(), [&](const RequiredResource& counter) {
+            return counter.RemainingAmountCurrent() <= profile.GetResourceSaveByType(counter.Type(), false).amount;
+        });
+    };
+    return std::ranges::any_of(ShownMarkers(), affordable);
 }
 
 void Compass::FindActiveConstructions() {
