@@ -444,6 +444,29 @@ TEST_F(Jobs, AStackWithNoRoomForTheOldTyreShowsItOnTheCounter) {
     EXPECT_GT(biggest, 1.1);
 }
 
+TEST_F(Jobs, APartThatFindsFullHandsComesDownWithinReachAndTheFullStackSaysSoOverThePlayer) {
+    BootWithOrder("spoiler_swap");
+    auto& hold = Part<CarTimeInteractable>("Hold/Spot");
+    const engine::Ref<engine::SceneObject> full = ThePlayer().Object().Find("Full");
+    ASSERT_TRUE(full);
+    Give(ThePlayer(), {"old_spoiler", "old_spoiler", "old_spoiler", "old_spoiler"});
+    Wait(0.1);
+    EXPECT_FALSE(full->IsActive()) << "with room for one more";
+    Give(ThePlayer(), {"old_spoiler"});
+    Wait(0.1);
+    EXPECT_TRUE(full->IsActive());
+
+    const Item own = TheCar().Object().Find("OldPart")->GetComponent<ResourcePickup>();
+    Walker(Game()).WalkTo(hold.NavPoint()->Destination(), 10, [&] { return hold.Completed(); });
+    Game().WaitUntil([&] { return hold.Completed(); }, 3);
+    Wait(1);
+    EXPECT_TRUE(hold.Completed()) << "the car's own part stayed on";
+    EXPECT_FALSE(own->Object().Parent());
+    EXPECT_LT(engine::Length(engine::Flat(own->Object().Position() - ThePlayer().Object().Position())), 3)
+        << "out of the player's reach";
+    EXPECT_TRUE(full->IsActive());
+}
+
 TEST_F(Jobs, APawnAlreadyBesideTheCarSeesThroughItWhenTheTyreChangeBegins) {
     BootBay("lift", R"("cars": ["@cars/tyres_1"])");
     Await([this] { return static_cast<bool>(Bay().PitStopCar()); });

@@ -2,6 +2,7 @@
 
 #include "cars/vehicles/vehicle.h"
 #include "engine/data/type.h"
+#include "pawns/inventory/pawn_stack_inventory.h"
 #include "sdk/config/remote_game_config.h"
 #include "sdk/quorlent.h"
 #include "state/level/level.h"
@@ -20,7 +21,10 @@ constexpr float RewardRefreshInterval = 2;
 }  // namespace
 
 void Player::Describe(engine::Type<Player>& type) {
-    type.Base<Pawn>().Field("loadUI", &Player::loadUI).State("increasedIncome", &Player::increasedIncome);
+    type.Base<Pawn>()
+        .Field("loadUI", &Player::loadUI)
+        .Field("fullTag", &Player::fullTag)
+        .State("increasedIncome", &Player::increasedIncome);
 }
 
 void Player::TakeCamera() {
@@ -65,6 +69,10 @@ void Player::Initialise() {
 }
 
 void Player::OnFrame() {
+    if (fullTag) {
+        const bool full = !Inventory()->IsEmpty() && Inventory()->IsFull();
+        if (fullTag->IsActiveSelf() != full) fullTag->SetActive(full);
+    }
     rewardRefreshTimer -= engine::Time::Delta();
     if (rewardRefreshTimer > 0) return;
     rewardRefreshTimer = RewardRefreshInterval;

@@ -32,6 +32,9 @@ private:
     void RefreshRewardedPickup() const;
 
     engine::Ref<GenericLoadingUI> loadUI;
+    /// Over the player's head while no more fits on its stack, where the player looks when something it walked up
+    /// to comes down at its feet instead.
+    engine::Ref<engine::SceneObject> fullTag;
 
     bool increasedIncome = false;
     float rewardRefreshTimer = 0;
