@@ -308,6 +308,7 @@ protected:
 };
 
 TEST_F(Leftovers, AMechanicPutsBackOnTheirFullRackTheTyresOfACarThatLeftAndDropsNone) {
+    ASSERT_TRUE(Game().WaitUntil([] { return static_cast<bool>(engine::FindFirst<Worker>()); }, 10));
     const PawnStackInventory& hands = *engine::FindFirst<Worker>()->Inventory();
     ASSERT_TRUE(Game().WaitUntil([&] { return hands.ContainsItemType(ResourceType::Tire); }, 120));
     const Item tire = *std::ranges::find(hands.Items(), ResourceType::Tire, &ResourcePickup::Type);
