@@ -156,12 +156,11 @@ Ref<ResourceStorage> WorkerPutBack::FindStorage() const {
 }
 
 bool WorkerPutBack::Takes(const ResourceStorage& target, const ResourcePickup& item) {
-    const bool reachable = target.WithdrawInteractable() || target.DepositInteractable();
-    if (!reachable || !target.Object().IsActive()) return false;
-    const bool stocksIt = target.ResourceTypeSupported(item.Type());
+    // Only onto a shelf, which has no zone to take things in: a machine would work on what it was given.
+    if (!target.WithdrawInteractable() || target.DepositInteractable() || !target.Object().IsActive()) return false;
+    if (!target.ResourceTypeSupported(item.Type())) return false;
     // As `TakeBack` allows.
-    if (item.TakenFrom().Get() == &target) return stocksIt || !target.IsFull();
-    return stocksIt && !target.IsFull();
+    return item.TakenFrom().Get() == &target || !target.IsFull();
 }
 
 WorkerResourceCrafting::WorkerResourceCrafting(ResourceType type, Callback<> onCompleted,
