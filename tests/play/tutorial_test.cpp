@@ -1,5 +1,6 @@
 #include "cars/jobs/tire_change.h"
 #include "engine/render/mesh_renderer.h"
+#include "pawns/inventory/pawn_stack_inventory.h"
 #include "pawns/player/player.h"
 #include "pawns/player/player_manager.h"
 #include "support/game_test.h"
@@ -93,6 +94,26 @@ TEST_F(Tutorial, OneArrowAtATimeLeadsToTheFirstPayAndNoneComesBack) {
     QuitAndBoot();
     Wait(10);
     EXPECT_THAT(Arrows(), IsEmpty());
+}
+
+TEST_F(Tutorial, TheBinStepTakesTheOldTyreAndLeavesTheNewOnesInHand) {
+    StartIn(0);
+    Follow("TakeMoney", "Zone1/TyreHall/Cash1", 1);
+    Follow("BuildLift", "Zone1/TyreHall/BuyBay1", 3);
+    Wait(7);
+    const PawnStackInventory& hands = *PlayerManager::I()->PlayerInstance()->Inventory();
+    const auto fresh = [&] { return hands.GetResourceAmountByType(ResourceType::Tire); };
+    Do("walk " + PathOf("Zone1/TyreHall/TyreRack"));
+    ASSERT_TRUE(Game().WaitUntil([&] { return fresh() >= 3; }, 10));
+
+    const engine::SceneObject& wheel = engine::FindFirst<ChangableCarTire>()->Object();
+    Follow("PullWheel", wheel.Path(), 1);
+    const int carried = fresh();
+    ASSERT_TRUE(hands.ContainsItemType(ResourceType::OldTire));
+    Follow("BinTyre", "Zone1/TyreHall/Bin", 1);
+    EXPECT_FALSE(hands.ContainsItemType(ResourceType::OldTire));
+    EXPECT_EQ(fresh(), carried);
+    EXPECT_TRUE(Showing("TakeTyre"));
 }
 
 /// A thumb that stops anywhere within reach of each place, on whichever side it comes from.

@@ -88,45 +88,65 @@ TEST_F(Items, OnlyThePlayerTakesMoney) {
 class Bin : public WorldTest {
 protected:
     Bin() {
-        Provide("resources/keepsake", R"({ "$type": "ResourceData", "$use": "resources/oil", "isTrashable": false,
-                                           "pickupPrefab": "@items/keepsake" })");
-        Provide("items/keepsake",
-                R"({ "use": "items/oil", "components": { "ResourcePickup": { "data": "resources/keepsake" } } })");
         Boot(R"([{ "name": "Prize", "active": false },
                  { "name": "Bin", "use": "stations/bin", "position": [30, 0, 0], "components": { "ResourceTrashBin": {
-                   "trashTypeEvents": [{ "resourceType": "Tire", "amount": 2,
+                   "trashTypeEvents": [{ "resourceType": "OldTire", "amount": 2,
                                          "action": [{ "target": "../Prize", "call": "SetActive", "with": true }] }] } } }])");
     }
 
-    std::size_t CarriedAfterAStep(Pawn& pawn) {
+    std::vector<ResourceType> CarriedAfterAStep(Pawn& pawn) {
         Get<ResourceTrashBin>("Bin").OnInteractionStay(pawn);
-        return pawn.Inventory()->Items().size();
+        std::vector<ResourceType> kinds;
+        for (const auto& item : pawn.Inventory()->Items()) kinds.push_back(item->Type());
+        return kinds;
     }
 };
 
-TEST_F(Bin, ThePlayerDumpsHalfAStackAStepDownToWhatMustBeKept) {
-    Give(ThePlayer(), {"tire", "keepsake", "tire", "tire", "tire"});
+using enum ResourceType;
+
+TEST_F(Bin, ThePlayerLosesTheJunkWhereverItLiesHalfAStepAndKeepsTheNewGoods) {
+    Give(ThePlayer(), {"old_tire", "tire", "old_tire", "tire", "old_tire"});
     const Item top = ThePlayer().Inventory()->Items().back();
-    EXPECT_EQ(CarriedAfterAStep(ThePlayer()), 2);
-    EXPECT_EQ(CarriedAfterAStep(ThePlayer()), 2);
+    EXPECT_THAT(CarriedAfterAStep(ThePlayer()), testing::ElementsAre(OldTire, Tire, Tire));
     EXPECT_TRUE(Object("Prize").IsActive());
+    EXPECT_THAT(CarriedAfterAStep(ThePlayer()), testing::ElementsAre(Tire, Tire));
+    EXPECT_THAT(CarriedAfterAStep(ThePlayer()), testing::ElementsAre(Tire, Tire));
+    // The stack has closed up.
+    const Item last = ThePlayer().Inventory()->Items().back();
+    EXPECT_NEAR(last->Object().LocalPosition().y, last->Data()->LocalCarryPosition().y, 0.01);
     Wait(1);
     EXPECT_FALSE(top);
 }
 
-TEST_F(Bin, AWorkerDropsWhatMustBeKeptAndWinsNoPrize) {
-    Pawn& worker = MakeWorker();
-    Give(worker, {"tire", "keepsake"});
-    const Item keepsake = worker.Inventory()->Items().back();
-    EXPECT_EQ(CarriedAfterAStep(worker), 1);
-    EXPECT_EQ(CarriedAfterAStep(worker), 0);
-    Wait(2);
-    EXPECT_TRUE(keepsake->GetComponent<engine::Collider>()->IsEnabled());
-    EXPECT_NEAR(keepsake->Object().Position().y, 0.75, 0.3);
+TEST_F(Bin, TakesEveryKindOfJunkAndNoNewGood) {
+    const std::vector<std::string> junk{"old_tire",         "old_tire_disk", "old_spoiler",
+                                        "old_front_bumper", "scrap",         "car_battery"};
+    const std::vector<std::string> goods{"tire",  "tire_disk", "tuned_spoiler", "tuned_front_bumper",  "spray", "oil",
+                                         "tools", "gas",       "exhaust",       "car_battery_charged", "hotdog"};
+    for (const auto& kind : junk) {
+        Give(ThePlayer(), {kind.c_str()});
+        EXPECT_THAT(CarriedAfterAStep(ThePlayer()), testing::IsEmpty()) << kind;
+    }
+    for (const auto& kind : goods) {
+        Give(ThePlayer(), {kind.c_str()});
+        EXPECT_THAT(CarriedAfterAStep(ThePlayer()), testing::SizeIs(1)) << kind;
+        const Item kept = ThePlayer().Inventory()->Items().back();
+        ThePlayer().Inventory()->RemoveItem(*kept);
+        engine::Destroy(kept->Object());
+    }
+}
 
-    // One tyre in a step is too few, whoever dumps it.
-    Give(ThePlayer(), {"tire"});
-    EXPECT_EQ(CarriedAfterAStep(ThePlayer()), 0);
+TEST_F(Bin, AWorkerKeepsWhatMayNotBeBinnedAndWinsNoPrize) {
+    Pawn& worker = MakeWorker();
+    Give(worker, {"old_tire", "tire"});
+    const Item tire = worker.Inventory()->Items().back();
+    EXPECT_THAT(CarriedAfterAStep(worker), testing::ElementsAre(Tire));
+    EXPECT_THAT(CarriedAfterAStep(worker), testing::ElementsAre(Tire));
+    EXPECT_FALSE(tire->Loose());
+
+    // One old tyre in a step is too few, whoever dumps it.
+    Give(ThePlayer(), {"old_tire"});
+    EXPECT_THAT(CarriedAfterAStep(ThePlayer()), testing::IsEmpty());
     EXPECT_FALSE(Object("Prize").IsActive());
 }
 

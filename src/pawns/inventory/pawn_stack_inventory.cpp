@@ -166,8 +166,16 @@ void PawnStackInventory::ConsumeItem(ResourcePickup& item) {
 
 void PawnStackInventory::StorageInteract(ResourceStorage& storage, StoragePermissions interactType) {
     if (cooldown) return;
-    if (interactType == StoragePermissions::Deposit) Deposit(storage);
+    if (interactType == StoragePermissions::Deposit) Deposit(storage, false);
     if (interactType == StoragePermissions::Withdraw) Withdraw(storage);
+}
+
+void PawnStackInventory::PutBack(ResourceStorage& storage) {
+    if (!cooldown) Deposit(storage, true);
+}
+
+bool PawnStackInventory::ContainsTrash() const {
+    return std::ranges::any_of(items, [](const auto& item) { return item->Data()->IsTrashable(); });
 }
 
 int PawnStackInventory::GetResourceAmountByType(ResourceType type) const {
@@ -211,12 +219,13 @@ void PawnStackInventory::RefreshInventoryBuffs(std::span<const PawnInventoryBuff
     }
 }
 
-void PawnStackInventory::Deposit(ResourceStorage& storage) {
+void PawnStackInventory::Deposit(ResourceStorage& storage, bool putBack) {
     const engine::Vec3 slot = storage.GetNextLocalPosition();
     // The storage's listeners may reach into this stack.
     const std::vector<engine::Ref<ResourcePickup>> fromTheTop(items.rbegin(), items.rend());
     for (const engine::Ref<ResourcePickup>& item : fromTheTop) {
-        if (!storage.Add(item)) continue;
+        const bool itsOwn = putBack && item->TakenFrom().Get() == &storage;
+        if (!(itsOwn ? storage.TakeBack(item) : storage.Add(item))) continue;
         SoundSystem::Instance()->DepositItem(Object().Position());
         item->LockCooldown(DepositLock);
         item->AnimateFlyPositionLocal(slot, storage.LocalItemRotation(), engine::One,

@@ -40,8 +40,12 @@ public:
     void ConsumeItem(ResourcePickup& item);
     /// Gives or takes one item at most.
     void StorageInteract(ResourceStorage& storage, StoragePermissions interactType);
+    /// Gives one item at most, as a deposit does; and what was taken from there goes back as `TakeBack` allows.
+    void PutBack(ResourceStorage& storage);
 
     bool ContainsItemType(ResourceType type) const { return GetResourceAmountByType(type) > 0; }
+    /// Whether anything carried may go in a bin.
+    bool ContainsTrash() const;
     int GetResourceAmountByType(ResourceType type) const;
     float GetInventoryWeight() const;
     /// Negative when the capacity has dropped below what it carries.
@@ -59,7 +63,7 @@ private:
     bool CanPickupItemIgnoringWeight(const engine::Asset<ResourceData>& itemData) const;
     bool HasRoomFor(const engine::Asset<ResourceData>& itemData) const;
     void Stack(ResourcePickup& item, bool startCooldown);
-    void Deposit(ResourceStorage& storage);
+    void Deposit(ResourceStorage& storage, bool putBack);
     void Withdraw(ResourceStorage& storage);
     void LayOutFrom(std::size_t firstSlot);
     void NotifyPlayer() const;

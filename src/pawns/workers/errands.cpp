@@ -1,5 +1,7 @@
 #include "pawns/workers/errands.h"
 
+#include <ranges>
+
 #include "cars/jobs/car_pit_stop_sequence.h"
 #include "cars/jobs/car_sequence_interactable.h"
 #include "pawns/inventory/pawn_stack_inventory.h"
@@ -7,6 +9,7 @@
 #include "pawns/workers/worker.h"
 #include "world/holders/resource_storage.h"
 #include "world/holders/resource_storage_interactable.h"
+#include "world/items/resource_pickup.h"
 #include "world/production/crafting_station.h"
 #include "world/spawning/resource_interactable_spawner.h"
 #include "world/spawning/resource_spawner.h"
@@ -100,7 +103,64 @@ void WorkerDepositStorage::OnDeposited() {
 
 void WorkerGoToTrash::Initialize(Bot& runner) {
     WorkerErrand::Initialize(runner);
-    Stack().IsEmpty() ? OnCompleted() : WalkTo(worker->GetTrashPoint());
+    Stack().ContainsTrash() ? WalkTo(worker->GetTrashPoint()) : OnReachedTrash();
+}
+
+void WorkerGoToTrash::OnReachedTrash() {
+    Stack().IsEmpty() ? OnCompleted() : HandTo<WorkerPutBack>(onCompleted);
+}
+
+bool WorkerPutBack::IsPuttingBack(const Pawn& pawn, const ResourceStorage& storage) {
+    const auto* const bot = pawn.As<Bot>();
+    const auto errand = bot ? bot->CurrentBehaviour().As<WorkerPutBack>() : nullptr;
+    return errand && errand->storage.Get() == &storage;
+}
+
+void WorkerPutBack::Initialize(Bot& runner) {
+    WorkerErrand::Initialize(runner);
+    Stack().OnItemRemoved().Add(this, &WorkerPutBack::GoOn);
+    GoOn();
+}
+
+void WorkerPutBack::OnUpdate() {
+    if (!storage || !storage->Object().IsActive() || storage->IsFull()) GoOn();
+}
+
+void WorkerPutBack::GoOn() {
+    const Ref<ResourceStorage> next = FindStorage();
+    if (!next) return OnCompleted();
+    if (next == storage) return;
+    storage = next;
+    const auto zone =
+        storage->WithdrawInteractable() ? storage->WithdrawInteractable() : storage->DepositInteractable();
+    WalkTo(zone->NavPoint());
+}
+
+Ref<ResourceStorage> WorkerPutBack::FindStorage() const {
+    if (storage && storage->Object().IsActive()) {
+        for (const auto& item : Stack().Items()) {
+            if (Takes(*storage, *item)) return storage;
+        }
+    }
+    for (const auto& item : Stack().Items() | std::views::reverse) {
+        const auto source = item->TakenFrom().As<ResourceStorage>();
+        if (source && Takes(*source, *item)) return source;
+        for (const auto& other : worker->GetResourceStoragesByType(item->Type(), StoragePermissions::Withdraw, false)) {
+            if (Takes(*other, *item)) return other;
+        }
+        for (const auto& other : worker->GetResourceStoragesByType(item->Type(), StoragePermissions::Deposit, false)) {
+            if (Takes(*other, *item)) return other;
+        }
+    }
+    return {};
+}
+
+bool WorkerPutBack::Takes(const ResourceStorage& target, const ResourcePickup& item) {
+    // Only onto a shelf, which has no zone to take things in: a machine would work on what it was given.
+    if (!target.WithdrawInteractable() || target.DepositInteractable() || !target.Object().IsActive()) return false;
+    if (!target.ResourceTypeSupported(item.Type())) return false;
+    // As `TakeBack` allows.
+    return item.TakenFrom().Get() == &target || !target.IsFull();
 }
 
 WorkerResourceCrafting::WorkerResourceCrafting(ResourceType type, Callback<> onCompleted,

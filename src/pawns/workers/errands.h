@@ -3,10 +3,12 @@
 #include "world/resources/resource_type.h"
 
 class CarSequenceInteractable;
+class Pawn;
 class RequiredResource;
 class ResourceCraftingStation;
 class ResourceData;
 class ResourceInteractableSpawner;
+class ResourcePickup;
 class ResourceStorage;
 struct CraftingStage;
 
@@ -73,14 +75,37 @@ private:
     engine::Ref<ResourceStorage> targetStorage;
 };
 
-/// Empties the stack at the zone's bin. In a zone without one it never ends.
+/// Empties the stack: what may be binned into the zone's bin, and then the rest back where it came from. In a zone
+/// without a bin, a stack with anything to bin never ends it.
 class WorkerGoToTrash : public WorkerErrand {
 public:
     explicit WorkerGoToTrash(engine::Callback<> onCompleted) : WorkerErrand(std::move(onCompleted)) {}
 
     void Initialize(Bot& runner) override;
-    /// The bin calls this.
-    void OnReachedTrash() { OnCompleted(); }
+    /// The bin calls this once it has taken all it will.
+    void OnReachedTrash();
+};
+
+/// Takes each item back to the shelf it came from, or else to one that stocks its kind, one shelf at a time. What no
+/// shelf of the zone will take, such as a machine's product, stays on the stack: a worker never drops anything.
+class WorkerPutBack : public WorkerErrand {
+public:
+    explicit WorkerPutBack(engine::Callback<> onCompleted) : WorkerErrand(std::move(onCompleted)) {}
+
+    /// Whether the pawn is on its way to put something back into the storage. It gives to either of its zones, since
+    /// a rack only has one to take from.
+    static bool IsPuttingBack(const Pawn& pawn, const ResourceStorage& storage);
+
+    void Initialize(Bot& runner) override;
+    void OnUpdate() override;
+
+private:
+    /// Null when no storage will take anything that the worker carries.
+    engine::Ref<ResourceStorage> FindStorage() const;
+    static bool Takes(const ResourceStorage& storage, const ResourcePickup& item);
+    void GoOn();
+
+    engine::Ref<ResourceStorage> storage;
 };
 
 /// Takes the next step in feeding a bench: brings it what the worker carries, or fetches what it lacks.

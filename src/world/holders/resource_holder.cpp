@@ -75,11 +75,22 @@ bool ResourceHolder::Add(Item item, bool force) {
     if (!item || IsFull() || !CustomCondition(*item)) return false;
     if (!force && !ResourceTypeSupported(item->Type())) return false;
 
+    Stock(item);
+    return true;
+}
+
+bool ResourceHolder::TakeBack(Item item) {
+    if (!item || item->TakenFrom().Get() != this || !CustomCondition(*item)) return false;
+    if (IsFull() && !ResourceTypeSupported(item->Type())) return false;
+    Stock(item);
+    return true;
+}
+
+void ResourceHolder::Stock(const Item& item) {
     GameDataManager::I()->Profile().UnlockResource(item->Type());
     Append({&item, 1});
     OnAdd(*item);
     onAddResource.Raise(*item);
-    return true;
 }
 
 void ResourceHolder::ForceAdd(std::span<const Item> items) {

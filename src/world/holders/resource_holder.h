@@ -43,6 +43,9 @@ public:
 
     /// `force` passes a kind that is not allowed, but not a full holder.
     bool Add(Item item, bool force = false);
+    /// For an item that was taken from here, and that may go back whatever its kind. One of a kind that is stocked
+    /// here goes back on top even when the holder has filled up again since.
+    bool TakeBack(Item item);
     /// For stock that was there all along: no checks, no events. Give many at once, as each call lays all of it out.
     void ForceAdd(Item item) { ForceAdd(std::span(&item, 1)); }
     virtual void ForceAdd(std::span<const Item> items);
@@ -73,6 +76,8 @@ protected:
 
     /// Lists the items as stock and does nothing else.
     void Append(std::span<const Item> items);
+    /// Adds it, with its events, past every check.
+    void Stock(const Item& item);
 
     std::vector<engine::Asset<ResourceData>> allowedResources;
     std::vector<Item> storedItems;  ///< Oldest first.

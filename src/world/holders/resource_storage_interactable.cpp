@@ -4,6 +4,7 @@
 #include "pawns/inventory/pawn_stack_inventory.h"
 #include "pawns/navigation/nav_point.h"
 #include "pawns/pawn.h"
+#include "pawns/workers/errands.h"
 #include "world/holders/resource_storage.h"
 
 void ResourceStorageInteractable::Describe(engine::Type<ResourceStorageInteractable>& type) {
@@ -23,7 +24,11 @@ void ResourceStorageInteractable::OnInteractionEnter(Pawn& pawn) {
 
 void ResourceStorageInteractable::OnInteractionStay(Pawn& pawn) {
     if (!Serves(pawn)) return;
-    pawn.Inventory()->StorageInteract(*storage, permissions);
+    if (WorkerPutBack::IsPuttingBack(pawn, *storage)) {
+        pawn.Inventory()->PutBack(*storage);
+    } else {
+        pawn.Inventory()->StorageInteract(*storage, permissions);
+    }
     onInteractStay.Raise();
 }
 

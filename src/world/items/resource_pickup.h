@@ -39,7 +39,13 @@ public:
     engine::Ref<ResourceHolder> AssignedHolder() const { return assignedHolder; }
     /// It lies in the level, or is on its way down there, for anyone to pick up: in no holder and on no stack.
     bool Loose() const;
-    void AssignResourceHolder(engine::Ref<ResourceHolder> holder) { assignedHolder = holder; }
+    /// Leaving a holder, it remembers which.
+    void AssignResourceHolder(engine::Ref<ResourceHolder> holder) {
+        if (!holder) takenFrom = assignedHolder;
+        assignedHolder = holder;
+    }
+    /// The holder that it last left: where a worker that cannot use it puts it back.
+    engine::Ref<ResourceHolder> TakenFrom() const { return takenFrom; }
 
     /// Sends it to the pawn's stack or, if it is consumable, the player's wallet. False when it stays where it is.
     bool Pickup(Pawn& pawn, bool forceDisableCooldown);
@@ -64,4 +70,5 @@ private:
     bool locked = false;
     double lockedUntil = 0;  ///< Game time.
     engine::Ref<ResourceHolder> assignedHolder;
+    engine::Ref<ResourceHolder> takenFrom;
 };

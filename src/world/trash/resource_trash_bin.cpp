@@ -1,6 +1,8 @@
 #include "world/trash/resource_trash_bin.h"
 
 #include <algorithm>
+#include <iterator>
+#include <ranges>
 
 #include "core/sound/sound_system.h"
 #include "engine/data/type.h"
@@ -36,14 +38,14 @@ void ResourceTrashBin::Describe(engine::Type<ResourceTrashBin>& type) {
 }
 
 void ResourceTrashBin::OnInteractionEnter(Pawn& pawn) {
-    if (!pawn.Inventory()->IsEmpty()) SoundSystem::Instance()->DumpItems(Object().Position());
+    if (pawn.Inventory()->ContainsTrash()) SoundSystem::Instance()->DumpItems(Object().Position());
     onInteractEnter.Raise();
 }
 
 void ResourceTrashBin::OnInteractionStay(Pawn& pawn) {
     onInteractStay.Raise();
     const std::vector<ResourceType> dumped = DumpFrom(pawn);
-    if (pawn.Inventory()->IsEmpty()) EndTrashRun(pawn);
+    if (!pawn.Inventory()->ContainsTrash()) EndTrashRun(pawn);
     if (!dumped.empty()) RaiseDumpEvents(pawn, dumped);
 }
 
@@ -53,16 +55,16 @@ void ResourceTrashBin::OnInteractionExit(Pawn&) {
 
 std::vector<ResourceType> ResourceTrashBin::DumpFrom(Pawn& pawn) {
     PawnStackInventory& stack = *pawn.Inventory();
+    std::vector<engine::Ref<ResourcePickup>> trash;
+    std::ranges::copy_if(stack.Items() | std::views::reverse, std::back_inserter(trash),
+                         [](const auto& item) { return item->Data()->IsTrashable(); });
+    // The top half of it in each step, so that a tall stack goes in a few waves.
+    trash.resize((trash.size() + 1) / 2);
     std::vector<ResourceType> dumped;
-    // The count shrinks as the index grows, so each step takes the top half: a tall stack goes in a few waves.
-    for (std::size_t i = 0; i < stack.Items().size(); ++i) {
-        ResourcePickup& top = *stack.Items().back();
-        if (!top.Data()->IsTrashable()) {
-            if (!pawn.IsPlayer()) stack.DropItem(top);
-        } else if (stack.RemoveItem(top)) {
-            dumped.push_back(top.Type());
-            Swallow(top);
-        }
+    for (const engine::Ref<ResourcePickup>& item : trash) {
+        if (!stack.RemoveItem(*item)) continue;
+        dumped.push_back(item->Type());
+        Swallow(*item);
     }
     return dumped;
 }

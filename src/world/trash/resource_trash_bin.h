@@ -17,7 +17,7 @@ struct ResourceTypeEvent {
     engine::Event<> action;
 };
 
-/// Empties a pawn's stack from the top. The player stops at an item that may not be binned; a bot drops it.
+/// Takes from a pawn's stack whatever may be binned, wherever it lies, and leaves the rest, which closes up.
 class ResourceTrashBin : public engine::Component, public IInteractable {
 public:
     static void Describe(engine::Type<ResourceTrashBin>& type);

@@ -290,6 +290,39 @@ TEST_F(SpareParts, NoneIsFetchedForAPartThatFellBeforeAPlayerWithNoRoomAndItStil
     EXPECT_EQ(*spares, 0);
 }
 
+/// One car that wants four tyres, its mechanic, a rack of them and a bin.
+class Leftovers : public WorldTest {
+protected:
+    Leftovers() {
+        SetRemoteConfig(R"({"ad_config": {"test_ads": true}})");
+        Boot(fmt::format(R"([{{ "name": "Bay", "use": "bays/lift", "position": [20, 0, 15],
+                                "with": {{ "index": 0, "stackIndex": 0, "first": ["@cars/tyres_4"], "cars": [] }} }},
+                             {}, {}, {}])",
+                         Station("Bin", "bin", 0, 35), Rack("tire", -20, 20),
+                         Employee("Mechanic", R"("$type": "WorkerMechanicBehaviour", "assignedPitStop": "../Bay")")));
+    }
+
+    static bool AnythingLoose() {
+        return std::ranges::any_of(engine::FindAll<ResourcePickup>(), [](const auto& item) { return item->Loose(); });
+    }
+};
+
+TEST_F(Leftovers, AMechanicPutsBackOnTheirFullRackTheTyresOfACarThatLeftAndDropsNone) {
+    ASSERT_TRUE(Game().WaitUntil([] { return static_cast<bool>(engine::FindFirst<Worker>()); }, 10));
+    const PawnStackInventory& hands = *engine::FindFirst<Worker>()->Inventory();
+    ASSERT_TRUE(Game().WaitUntil([&] { return hands.ContainsItemType(ResourceType::Tire); }, 120));
+    const Item tire = *std::ranges::find(hands.Items(), ResourceType::Tire, &ResourcePickup::Type);
+    Get<Pitstop>("Bay").OnOrderCancelled();
+
+    const auto& rack = Get<ResourceHolder>("tire/Shelf");
+    ASSERT_TRUE(Game().WaitUntil([&] { return AnythingLoose() || hands.IsEmpty(); }, 60));
+    Wait(1);
+    EXPECT_FALSE(AnythingLoose());
+    ASSERT_TRUE(tire) << "binned";
+    EXPECT_EQ(tire->AssignedHolder().Get(), &rack);
+    EXPECT_GT(rack.Count(), 12) << "it was full again before the tyres came back";
+}
+
 INSTANTIATE_TEST_SUITE_P(, StaffedGarage, testing::ValuesIn(trades), testing::PrintToStringParamName());
 INSTANTIATE_TEST_SUITE_P(, LongStaffedGarage, testing::ValuesIn(trades), testing::PrintToStringParamName());
 

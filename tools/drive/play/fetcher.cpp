@@ -149,8 +149,8 @@ bool Fetcher::PaintParts() {
 bool Fetcher::EmptyStack() {
     const auto bin = Errands::Nearest(
         bins, [&](const ResourceTrashBin& candidate) { return errands.IsWorthTrying(candidate.Object()); });
-    if (!bin || Errands::Stack().IsEmpty()) return false;
+    if (!bin || !Errands::Stack().ContainsTrash()) return false;
     errands.WorkAt(*bin->Object().GetComponentInChildren<NavMesh::NavPoint>(), HandoverTime,
-                   [] { return Errands::Stack().IsEmpty(); });
+                   [] { return !Errands::Stack().ContainsTrash(); });
     return true;
 }

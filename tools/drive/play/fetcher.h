@@ -21,7 +21,7 @@ public:
     bool Fetch(ResourceType type, int count);
     /// A step toward having every carried part painted.
     bool PaintParts();
-    /// Into the nearest bin.
+    /// What may be binned, into the nearest bin. New goods stay on the stack.
     bool EmptyStack();
 
 private:

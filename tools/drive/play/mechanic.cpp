@@ -60,7 +60,8 @@ bool Mechanic::WorkOn(Ref<CarSequenceInteractable> part, const Errands::Done& do
 bool Mechanic::ChangeTires(CarTireChangeSequence& job) {
     if (const auto wheel =
             Errands::Nearest(job.Tires(), [](const ChangableCarTire& tire) { return tire.CanTakeOldTire(); })) {
-        if (Errands::Stack().IsFull()) return fetcher.EmptyStack();
+        // With no room, the old tyre comes down beside the wheel.
+        if (Errands::Stack().IsFull() && fetcher.EmptyStack()) return true;
         return WorkOn(wheel, [&] { return !wheel->CanTakeOldTire(); });
     }
 
