@@ -13,6 +13,8 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/model.h"
 #include "engine/scene/scenes.h"
 #include "pawns/pawn.h"
 #include "pawns/pawn_body.h"
@@ -319,15 +321,22 @@ protected:
                 faults.push_back(fmt::format("nobody can reach {} at {}", zone.name, At((zone.min + zone.max) / 2.f)));
         }
 
-        // From the camera, a runner is lost behind what covers it from its feet to its head.
+        // From the camera, a runner is lost behind what is drawn over all of it, from its feet to its head and from
+        // one flank to the other; a thing may stop the runner higher than it is drawn.
         const Vec3 toCamera = -engine::Camera::Main()->Object().Forward();
+        const Vec3 across = glm::normalize(glm::cross(toCamera, Vec3(0, 1, 0)));
         for (const Plan& solid : solids) {
-            if (!solid.object || solid.Top() < PawnBody::Height) continue;
-            if (solid.object->GetComponentInParent<SeeThrough>()) continue;
-            const float shadow = solid.Top() / toCamera.y * glm::length(Flat(toCamera));
+            if (!solid.object || solid.object->GetComponentInParent<SeeThrough>()) continue;
+            const float top = std::min(solid.Top(), DrawnTop(*solid.object));
+            if (top < PawnBody::Height) continue;
+            const float shadow = top / toCamera.y * glm::length(Flat(toCamera));
             const auto lost = floor.Find(solid.min - Vec2(shadow), solid.max + Vec2(shadow), [&](Vec2 p) {
                 for (const float y : {1.f, PawnBody::Height / 2, PawnBody::Height - 0.5f}) {
-                    if (!solid.volume.Raycast({Vec3(p.x, y, p.y), toCamera})) return false;
+                    for (const float side : {-0.8f, 0.f, 0.8f}) {
+                        const Vec3 from = Vec3(p.x, y, p.y) + across * (side * PawnBody::Radius);
+                        const auto hit = solid.volume.Raycast({from, toCamera});
+                        if (!hit || (from + toCamera * hit->distance).y > top) return false;
+                    }
                 }
                 return true;
             });
@@ -337,13 +346,28 @@ protected:
         return faults;
     }
 
-    /// What shows for sale.
-    static std::set<std::string> ForSale() {
-        std::set<std::string> paths;
-        for (const auto& construction : engine::FindAll<Construction>()) {
-            if (!construction->Completed()) paths.insert(construction->Object().Path());
+    /// How high a solid is drawn: by its own meshes, or else by those of the thing that it belongs to.
+    static float DrawnTop(const engine::SceneObject& solid) {
+        float top = 0;
+        for (const engine::SceneObject* owner = &solid; owner && top == 0; owner = owner->Parent().Get()) {
+            for (const auto& mesh : owner->GetComponentsInChildren<engine::MeshRenderer>()) {
+                if (!mesh->GetModel()) continue;
+                const engine::Bounds local = mesh->GetModel()->LocalBounds();
+                for (const float x : {local.Min().x, local.Max().x})
+                    for (const float z : {local.Min().z, local.Max().z})
+                        top = std::max(top, mesh->Object().TransformPoint({x, local.Max().y, z}).y);
+            }
         }
-        return paths;
+        return top;
+    }
+
+    /// What shows for sale now, with its marker out.
+    static std::vector<engine::Ref<Construction>> ForSale() {
+        std::vector<engine::Ref<Construction>> showing;
+        for (const auto& construction : engine::FindAll<Construction>()) {
+            if (construction->Unlocked() && !construction->Completed()) showing.push_back(construction);
+        }
+        return showing;
     }
 };
 
@@ -352,16 +376,15 @@ protected:
 TEST_P(RoomForTheRunner, DISABLED_AtEveryStageNoGapTrapsTheRunnerRingsAreClearAndEverythingShownCanBeReached) {
     std::vector<std::string> faults;
     std::set<std::string> seen;
+    // Each round buys what shows, as the player does, and lets what that unlocks come out.
     for (int stage = 0;; ++stage) {
         for (std::string& fault : Faults()) {
             if (seen.insert(fault).second) faults.push_back(fmt::format("stage {}: {}", stage, fault));
         }
-        const std::set<std::string> before = ForSale();
-        if (before.empty() || stage == 40) break;
-        TheLevel().CompleteVisible();
-        Game().Ready();
-        // What only an advert builds stays for sale.
-        if (ForSale() == before) break;
+        const auto showing = ForSale();
+        if (showing.empty() || stage == 60) break;
+        for (const auto& construction : showing) construction->CompleteConstruction();
+        Wait(4);
     }
     TheLevel().CompleteAll();
     Game().Ready();
