@@ -116,6 +116,10 @@ Ref<Car> Pitstop::SpawnCar(bool zeroOutCarRotation) {
     return car;
 }
 
+const PitstopSettings& Pitstop::Settings() const {
+    return *settings;
+}
+
 Ref<Car> Pitstop::SendIn(const Car& carTemplate, bool zeroOutCarRotation, bool isAdCar) {
     engine::SceneObject& parent = Levels::LevelManager::I()->Object();
     const engine::Vec3 position = carSpawnPosition->Position();

@@ -33,6 +33,8 @@ public:
     bool SpinCarOnEnd() const { return spinCarOnEnd; }
     bool DestroyCarOnEnd() const { return destroyCarOnEnd; }
     SaveList SavedIn() const override { return SaveList::PitStops; }
+    /// Which cars it sends for.
+    const PitstopSettings& Settings() const;
     /// Empty for a bay without VIP clients.
     engine::Ref<RewardedPitStop> GetRewardedPitStop() const { return rewardedPitStop; }
 

@@ -17,6 +17,7 @@ public:
     ~MeshRenderer() override;
 
     void SetModel(Asset<Model> newModel);
+    const Asset<Model>& GetModel() const { return model; }
 
     /// As many as the model uses or the content lists, and at least one.
     int MaterialCount() const;
