@@ -18,6 +18,11 @@ void StepOnRule::Arm(const engine::Collider& pad) {
     steppedOn = on && steppedOn;
 }
 
+void StepOnRule::Offer(const engine::Collider& pad) {
+    held = PlayerStandsOn(pad);
+    steppedOn = false;
+}
+
 void StepOnRule::Enter() {
     steppedOn = !held;
 }

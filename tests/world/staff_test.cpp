@@ -64,10 +64,22 @@ TEST_F(Staff, UpgradesAreBoughtInTurnWithAPauseAndOutlastARestart) {
     EXPECT_EQ(Speed(), 13);
     Wait(3.9);
     EXPECT_EQ(Money(), 130) << "the pause is not over";
-    // A player who stepped on and stays goes on to the next upgrade.
+    // Each upgrade is a choice of its own: the next one opens under a player who stayed, or shuffled about on the
+    // square, and waits for a step off and on.
+    const engine::Vec3 marker = Object("Hire").Position();
+    for (const engine::Vec3& shuffle : {engine::Vec3{2, 0, 1}, engine::Vec3{-3, 0, -3.5}, engine::Vec3{0, 0, 0}}) {
+        PutPlayer(marker + shuffle);
+        Wait(1);
+    }
+    Wait(2);
+    EXPECT_EQ(Upgrader().CurrentStage(), 1);
+    EXPECT_EQ(Money(), 130);
+    StepOffAndOn();
     WaitForStage(2);
+    EXPECT_EQ(Money(), 90);
 
-    Wait(4.5);
+    Wait(6);
+    EXPECT_EQ(Upgrader().CurrentStage(), 2) << "it opened under the player again";
     StepOffAndOn();
     WaitForStage(3);
     Wait(4);

@@ -91,6 +91,10 @@ void PaymentSpot::Rearm() {
     stepOn.Arm(*interactable->Collider());
 }
 
+void PaymentSpot::Offer() {
+    stepOn.Offer(*interactable->Collider());
+}
+
 void PaymentSpot::OnInteractionEnter(Pawn& pawn) {
     stepOn.Enter();
     if (!Initialized() || !InteractionAvailable()) return;

@@ -67,6 +67,8 @@ protected:
     /// Call whenever the spot starts taking money again: shown, open again or on to its next stage. A player who
     /// stepped on and stayed goes on paying; one that it came to under must step off and on.
     void Rearm();
+    /// Call when the spot starts taking money for a choice of its own: whoever stands on it must step off and on.
+    void Offer();
     void RestartRamp() { interactionDuration = 0; }
 
     int stageInitial = 0;  ///< The stages below it count as paid.

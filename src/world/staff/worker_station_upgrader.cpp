@@ -176,14 +176,19 @@ void WorkerStationUpgrader::GrantUpgrade(const WorkerUpgradeStage& stage) {
 void WorkerStationUpgrader::SetUpgradeCooldown() {
     if (Start(CoolDown())) return;
     // Switched off, it cannot wait: it is open by the time it is seen.
-    ToggleInteraction(true);
-    CheckStage();
+    OpenStage();
 }
 
 engine::Routine WorkerStationUpgrader::CoolDown() {
     ToggleInteraction(false);
     co_await engine::RealSeconds(delayBetweenUpgrades);
+    OpenStage();
+}
+
+void WorkerStationUpgrader::OpenStage() {
     ToggleInteraction(true);
+    // Each upgrade is a choice: a player who bought the last one and stayed has not chosen this one.
+    Offer();
     CheckStage();
 }
 

@@ -47,6 +47,8 @@ private:
     void BindPanel();
     void ToggleInteraction(bool available);
     void SetUpgradeCooldown();
+    /// Takes money for the current stage from whoever steps on next.
+    void OpenStage();
     static engine::Routine UnlockOnceInitialized(engine::Ref<WorkerStationUpgrader> upgrader);
     void Open();
     engine::Routine FinishStage();
