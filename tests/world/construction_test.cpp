@@ -149,7 +149,8 @@ TEST_F(Constructions, AStageThatEndsAfterThePlayerLeftHoldsNobodyOff) {
 
 TEST_F(Constructions, ThePlayersBodyOnTheSquarePaysToTheEnd) {
     // The player is a capsule 1 wide from its middle. One whose middle stops just off an edge or a corner sees itself
-    // standing on the pad, whichever way it faces.
+    // standing on the pad, whichever way it faces; and toward the camera, at -z and -x, its legs are drawn over the pad
+    // from further off.
     const float half = 3.6f;  // The pad as drawn: 360 at 0.02.
     const struct {
         engine::Vec2 middle;  ///< From the pad's centre.
@@ -160,8 +161,11 @@ TEST_F(Constructions, ThePlayersBodyOnTheSquarePaysToTheEnd) {
         {{half + 0.5f, 0}, {0, 1}, true},                // off the right edge, going past it
         {{half + 0.55f, -half - 0.55f}, {1, -1}, true},  // off a corner, a shoulder over it
         {{half - 0.5f, half - 0.5f}, {-1, 0}, true},     // in a corner
-        {{0, -half - 1.2f}, {0, 1}, false},              // just before it, looking at it
-        {{half + 0.8f, -half - 0.8f}, {-1, 1}, false},   // off a corner, clear of it
+        {{0, -half - 1.3f}, {0, 1}, true},               // before the near edge, drawn over it
+        {{-half - 1.3f, 0}, {1, 0}, true},               // before the left edge, drawn over it
+        {{0, -half - 2.6f}, {0, 1}, false},              // before the near edge, clear of it
+        {{0, half + 1.2f}, {0, -1}, false},              // just before the far edge, looking at it
+        {{half + 0.8f, half + 0.8f}, {-1, -1}, false},   // off a far corner, clear of it
     };
     for (const auto& [middle, facing, pays] : cases) {
         SCOPED_TRACE(fmt::format("{} {}", middle.x, middle.y));

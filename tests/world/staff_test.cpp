@@ -44,7 +44,7 @@ protected:
     /// From the marker to just beside it and back.
     void StepOffAndOn() {
         const engine::Vec3 marker = Object("Hire").Position();
-        PutPlayer(marker + engine::Vec3{0, 0, -5});
+        PutPlayer(marker + engine::Vec3{0, 0, -7});
         Wait(0.2);
         PutPlayer(marker);
     }
