@@ -226,6 +226,35 @@ TEST_F(Constructions, AMarkerThatAppearsUnderThePlayerWaitsForAStepOffAndOn) {
     }
 }
 
+TEST_F(Constructions, APadThatTakesNothingSaysWhyOnItsTag) {
+    Boot(
+        R"([{ "name": "Calm", "use": "stations/construction", "position": [20, 0, 0], "with": { "index": 1, "price": 100 } }])");
+    Construction& spot = Get<Construction>("Calm");
+    const auto reason = [&] {
+        return Object("Calm/Tag/Panel/Reason").IsActive() ? Get<engine::Text>("Calm/Tag/Panel/Reason").Content() : "";
+    };
+    const engine::Vec3 on = spot.Object().Position() + engine::Vec3{0, 0, -1};
+    PutPlayer(on);
+    Wait(0.5);
+    spot.Unlock();
+    Wait(1);
+    EXPECT_EQ(reason(), "Step off and on");
+
+    StepOff();
+    EXPECT_EQ(reason(), "Not enough money");
+    GiveMoney(30);
+    Wait(0.1);
+    EXPECT_EQ(reason(), "");
+    PutPlayer(on);
+    Wait(3);
+    EXPECT_EQ(Money(), 0);
+    EXPECT_EQ(reason(), "Not enough money");
+
+    spot.SetInteractionAvailable(false);
+    Wait(0.1);
+    EXPECT_EQ(reason(), "Locked");
+}
+
 TEST_F(Constructions, ALoadThatFindsEverythingPaidCompletesOnce) {
     for (const char* progress : {R"("s":1,"r":[])", R"("s":0,"r":[{"t":3,"a":50}])"}) {
         SCOPED_TRACE(progress);

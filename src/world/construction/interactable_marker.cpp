@@ -3,6 +3,7 @@
 #include "core/transitions/transform_transitions.h"
 #include "engine/data/type.h"
 #include "engine/physics/collider.h"
+#include "engine/widgets/text.h"
 
 void InteractableMarker::Describe(engine::Type<InteractableMarker>& type) {
     type.Field("pivot", &InteractableMarker::pivot)
@@ -12,6 +13,10 @@ void InteractableMarker::Describe(engine::Type<InteractableMarker>& type) {
         .Field("hideCurve", &InteractableMarker::hideCurve)
         .Field("activationCurve", &InteractableMarker::activationCurve)
         .Field("deactivationCurve", &InteractableMarker::deactivationCurve)
+        .Field("reason", &InteractableMarker::reason)
+        .Field("lockedText", &InteractableMarker::lockedText)
+        .Field("notEnoughMoneyText", &InteractableMarker::notEnoughMoneyText)
+        .Field("stepOffAndOnText", &InteractableMarker::stepOffAndOnText)
         .State("active", &InteractableMarker::active)
         .State("visible", &InteractableMarker::visible)
         .Action("Show", &InteractableMarker::Show)
@@ -40,6 +45,19 @@ void InteractableMarker::Activate() {
 
 void InteractableMarker::Deactivate() {
     if (std::exchange(active, false)) Scale(indicator, deactivationCurve, activationCoroutines);
+}
+
+void InteractableMarker::SayWhyItWaits(Wait why) {
+    if (!reason || std::exchange(saying, why) == why) return;
+    reason->SetActive(why != Wait::None);
+    const engine::Ref<engine::Text> line = reason->GetComponentInChildren<engine::Text>(engine::Inactive::Include);
+    if (!line) return;
+    switch (why) {
+        case Wait::None: return;
+        case Wait::Locked: return line->SetText(lockedText);
+        case Wait::NotEnoughMoney: return line->SetText(notEnoughMoneyText);
+        case Wait::StepOffAndOn: return line->SetText(stepOffAndOnText);
+    }
 }
 
 void InteractableMarker::Scale(engine::Ref<engine::SceneObject> part, const engine::Curve& curve,

@@ -1,10 +1,15 @@
 #pragma once
+#include <string>
+
 #include "core/transitions/custom_animator.h"
 #include "engine/scene/component.h"
 
 /// The mark on the ground where the player stands to pay. The compass points at the active ones.
 class InteractableMarker : public engine::Component {
 public:
+    /// Why a marker takes nothing from the player, written on it.
+    enum class Wait { None, Locked, NotEnoughMoney, StepOffAndOn };
+
     static void Describe(engine::Type<InteractableMarker>& type);
 
     /// What the player's query must hit. It is on only while the marker is shown, and covers the square as drawn.
@@ -21,6 +26,8 @@ public:
     void Deactivate();
     void Enable() { Object().SetActive(true); }
     void Disable() { Object().SetActive(false); }
+    /// Writes the reason on the pad, or clears it.
+    void SayWhyItWaits(Wait why);
 
 private:
     /// An inactive marker cannot animate, so it jumps to the end.
@@ -34,7 +41,12 @@ private:
     engine::Curve hideCurve;
     engine::Curve activationCurve;
     engine::Curve deactivationCurve;
+    engine::Ref<engine::SceneObject> reason;  ///< Optional: shown with the reason in the text below it.
+    std::string lockedText;
+    std::string notEnoughMoneyText;
+    std::string stepOffAndOnText;
 
+    Wait saying = Wait::None;
     bool active = false;
     bool visible = false;
     CustomAnimator::Handles visibilityCoroutines;

@@ -95,6 +95,23 @@ void PaymentSpot::Offer() {
     stepOn.Offer(*interactable->Collider());
 }
 
+void PaymentSpot::OnFrame() {
+    if (interactable && interactable->IsShown()) interactable->SayWhyItWaits(WhyItWaits());
+}
+
+InteractableMarker::Wait PaymentSpot::WhyItWaits() const {
+    using Wait = InteractableMarker::Wait;
+    if (!unlocked || !interactionAvailable) return Wait::Locked;
+    if (stepOn.Holds()) return Wait::StepOffAndOn;
+    bool owes = false;
+    for (const RequiredResource& counter : *currentResources) {
+        if (counter.RemainingAmountCurrent() < 1) continue;
+        owes = true;
+        if (GameDataManager::I()->Profile().GetResourceSaveByType(counter.Type(), false).amount > 0) return Wait::None;
+    }
+    return owes ? Wait::NotEnoughMoney : Wait::None;
+}
+
 void PaymentSpot::OnInteractionEnter(Pawn& pawn) {
     stepOn.Enter();
     if (!Initialized() || !InteractionAvailable()) return;

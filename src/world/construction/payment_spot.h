@@ -6,10 +6,9 @@
 #include "state/level/level_element.h"
 #include "state/level/zone_type.h"
 #include "state/save/level_save.h"
+#include "world/construction/interactable_marker.h"
 #include "world/resources/required_resource.h"
 #include "world/step_on_rule.h"
-
-class InteractableMarker;
 
 /// Something that the player buys in stages, by standing on its marker while lumps fly out of the wallet.
 /// This is the paying; a subclass says what the stages are, where they are saved and what they bring.
@@ -82,6 +81,8 @@ protected:
     std::shared_ptr<RequiredResources> currentResources = std::make_shared<RequiredResources>();
 
 private:
+    void OnFrame() override;
+    InteractableMarker::Wait WhyItWaits() const;
     void Interact(Pawn& player);
     void TryConstruct(Pawn& player);
     void Construct(Pawn& player, const ResourceData& kind, int amount);
