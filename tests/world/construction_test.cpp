@@ -241,10 +241,12 @@ TEST_F(Constructions, APadThatTakesNothingSaysWhyOnItsTag) {
     EXPECT_EQ(reason(), "Step off and on");
 
     StepOff();
+    EXPECT_EQ(reason(), "") << "it says so only to the player on it";
+    PutPlayer(on);
+    Wait(0.5);
     EXPECT_EQ(reason(), "Not enough money");
+    StepOff();
     GiveMoney(30);
-    Wait(0.1);
-    EXPECT_EQ(reason(), "");
     PutPlayer(on);
     Wait(3);
     EXPECT_EQ(Money(), 0);

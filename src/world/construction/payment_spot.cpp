@@ -101,6 +101,8 @@ void PaymentSpot::OnFrame() {
 
 InteractableMarker::Wait PaymentSpot::WhyItWaits() const {
     using Wait = InteractableMarker::Wait;
+    // Only to the player on it: a row of tags that all said so would hide what can be bought.
+    if (!StepOnRule::PlayerStandsOn(*interactable->Collider())) return Wait::None;
     if (!unlocked || !interactionAvailable) return Wait::Locked;
     if (stepOn.Holds()) return Wait::StepOffAndOn;
     bool owes = false;
