@@ -21,6 +21,7 @@
 #include "world/rewards/construction_for_rewarded_ad.h"
 #include "world/rewards/resource_rewarded_pickup.h"
 #include "world/spawning/resource_spawner.h"
+#include "world/timed/time_interactable.h"
 #include "world/staff/worker_station_upgrader.h"
 #include "world/trash/resource_trash_bin.h"
 
@@ -41,6 +42,7 @@ struct Spot {
     std::string thing;  ///< Whose it is: two spots of one thing may overlap.
     Vec2 min, max;
     bool bin = false;
+    bool pile = false;  ///< A rewarded pile, which is a thing of its own wherever it lies.
 };
 
 Spot SpotOf(std::string thing, const engine::BoxCollider& trigger) {
@@ -96,12 +98,21 @@ protected:
         Boot();
     }
 
-    /// Buys the first construction for sale, or else the first that is still locked, or takes the first advert
-    /// construction on offer, and names it. Empty when there is none.
+    /// Buys the first construction for sale, or else does the first job on offer, or else buys the first construction
+    /// that is still locked, or takes the first advert construction on offer, and names it. Empty when there is none.
     static std::string BuyNext() {
         std::vector<Ref<Construction>> left = engine::FindAll<Construction>();
         std::erase_if(left, [](const Ref<Construction>& construction) { return construction->Completed(); });
         std::ranges::stable_partition(left, &Construction::Unlocked);
+        if (!left.empty() && left.front()->Unlocked()) {
+            left.front()->CompleteConstruction();
+            return left.front()->Object().Name();
+        }
+        for (const Ref<TimeInteractable>& job : engine::FindAll<TimeInteractable>()) {
+            if (!job->Unlocked() || job->Completed()) continue;
+            job->CompleteInteraction();
+            return job->Object().Name();
+        }
         if (!left.empty()) {
             left.front()->CompleteConstruction();
             return left.front()->Object().Name();
@@ -135,8 +146,12 @@ protected:
             if (!trigger->IsTrigger() || object.GetLayer() != Interactable) continue;
             if (object.GetComponentInParent<Pawn>() || object.GetComponentInParent<Car>()) continue;
             if (const auto marker = object.GetComponentInParent<InteractableMarker>(); marker && !marker->IsShown()) continue;
+            if (const auto job = object.GetComponentInParent<TimeInteractable>(); job && (!job->Unlocked() || job->Completed())) {
+                continue;
+            }
             spots.push_back(SpotOf(ThingOf(object), *trigger));
             spots.back().bin = static_cast<bool>(object.GetComponentInParent<ResourceTrashBin>());
+            spots.back().pile = static_cast<bool>(object.GetComponentInParent<ResourceRewardedPickup>());
         }
         SceneObject& parked = SceneObject::Create("Parked");
         parked.SetActive(false);
@@ -199,7 +214,7 @@ protected:
         }
         for (auto a = spots.begin(); a != spots.end(); ++a) {
             for (auto b = std::next(a); b != spots.end(); ++b) {
-                if (SameThing(a->thing, b->thing)) continue;
+                if (a->pile == b->pile && SameThing(a->thing, b->thing)) continue;
                 const float gap = Gap(*a, *b);
                 if (gap >= Apart) continue;
                 const auto pair = std::minmax(a->thing, b->thing);
@@ -219,9 +234,11 @@ protected:
         }
     }
 
-    /// A car's spots belong to its bay, whichever kind of car it is.
-    static bool SameThing(const std::string& a, const std::string& b) {
-        return a.substr(0, a.find(" (")) == b.substr(0, b.find(" ("));
+    /// A car's spots belong to its bay, whichever kind of car it is, and what a station holds below it is its own.
+    static bool SameThing(std::string a, std::string b) {
+        a = a.substr(0, a.find(" (")) + "/";
+        b = b.substr(0, b.find(" (")) + "/";
+        return a.starts_with(b) || b.starts_with(a);
     }
 
     struct Use {
