@@ -16,6 +16,7 @@ public:
     MeshRenderer();
     ~MeshRenderer() override;
 
+    const Asset<Model>& GetModel() const { return model; }
     void SetModel(Asset<Model> newModel);
     const Asset<Model>& GetModel() const { return model; }
 
