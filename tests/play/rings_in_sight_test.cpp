@@ -10,6 +10,7 @@
 #include "engine/scene/roster.h"
 #include "engine/scene/scenes.h"
 #include "engine/widgets/canvas.h"
+#include "engine/widgets/inspection.h"
 #include "engine/widgets/rect_transform.h"
 #include "support/game_test.h"
 #include "ui/camera/camera_manager.h"
