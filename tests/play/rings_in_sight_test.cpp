@@ -189,8 +189,9 @@ protected:
                                  object.Find("Tip")->GetComponent<engine::RectTransform>()->SizeDelta().x / 2) *
                                 scale;
             const Vec2 toward = engine::Vec2(object.Right());
-            // The side it points to: the edge that the line from the screen's centre through it meets first.
-            const Vec2 fromCentre = at - screen / 2.f;
+            // The side it points to: the edge that the line from the screen's centre in its direction meets first. Its
+            // own place says less, once it has come in beside a button.
+            const Vec2 fromCentre = toward;
             const bool across = std::abs(fromCentre.x) * screen.y > std::abs(fromCentre.y) * screen.x;
             float room =
                 across ? (fromCentre.x > 0 ? screen.x - at.x : at.x) : (fromCentre.y > 0 ? screen.y - at.y : at.y);
