@@ -111,6 +111,20 @@ void OffScreenTargetUI::PositionAndRotateIndicator(OffScreenTargetIndicator& ind
         return std::ranges::any_of(hud, [&](const auto& part) { return part.Overlaps(rect); });
     };
     constexpr float Step = 8;
+    // A button that only grazes it there moves it a little along the edge, off the button's corner, rather than a
+    // button's width in from the edge.
+    const int alongEdge = 1 - edge;
+    const float room = std::max(half[alongEdge] - extent[alongEdge], 0.f);
+    for (float aside = Step; covered(at) && aside <= radius; aside += Step) {
+        for (const float side : {-aside, aside}) {
+            engine::Vec2 tried = at;
+            tried[alongEdge] = std::clamp(tried[alongEdge] + side, -room, room);
+            if (!covered(tried)) {
+                at = tried;
+                break;
+            }
+        }
+    }
     const float inward = at[edge] > 0 ? -Step : Step;
     for (engine::Vec2 tried = at; std::abs(tried[edge]) > Step; tried[edge] += inward) {
         if (!covered(tried)) {

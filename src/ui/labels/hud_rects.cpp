@@ -50,7 +50,8 @@ void HudRects::Gather(const engine::SceneObject& object, engine::widgets::Frame 
         engine::Widget* widget = engine::widgets::AsWidget(component);
         const auto* graphic = widget ? component->As<engine::Graphic>() : nullptr;
         if (!graphic) continue;
-        if (const std::optional<PixelRect> rect = KeptClear(*widget, *graphic, frame)) drawn.push_back({*rect, part, hides});
+        if (const std::optional<PixelRect> rect = KeptClear(*widget, *graphic, frame))
+            drawn.push_back({*rect, part, hides});
     }
     for (int i = 0; i < object.ChildCount(); ++i) {
         const engine::SceneObject& child = object.Child(i);
