@@ -18,7 +18,6 @@ public:
 
     const Asset<Model>& GetModel() const { return model; }
     void SetModel(Asset<Model> newModel);
-    const Asset<Model>& GetModel() const { return model; }
 
     /// As many as the model uses or the content lists, and at least one.
     int MaterialCount() const;
