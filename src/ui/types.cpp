@@ -21,6 +21,7 @@
 #include "ui/garages/level_select_button.h"
 #include "ui/garages/level_select_panel.h"
 #include "ui/garages/tiny_level.h"
+#include "ui/indicators/in_sight.h"
 #include "ui/indicators/off_screen_target_ui.h"
 #include "ui/labels/hud_clearance.h"
 #include "ui/labels/world_label.h"
@@ -86,6 +87,7 @@ void RegisterUITypes(engine::TypeRegistry& types) {
     types.Add<HudClearance>();
     types.Add<WorldLabel>();
 
+    types.Add<InSight>();
     types.Add<OffScreenTargets::OffScreenTarget>();
     types.Add<OffScreenTargets::OffScreenTargetDetector>();
     types.Add<OffScreenTargets::OffScreenTargetIndicator>();

@@ -10,17 +10,20 @@ namespace {
 using OffScreenArrows = InterfaceTest;
 using OffScreenTargets::OffScreenTarget;
 
-TEST_F(OffScreenArrows, EachEnabledTargetOutOfViewHasAnArrowOnTheInnerRectangle) {
+TEST_F(OffScreenArrows, EachEnabledTargetOutOfViewHasAnArrowAtTheEdgeOrBesideTheHud) {
     Boot(R"([{ "name": "Kiosk", "components": { "OffScreenTarget": { "icon": "Elements/Cook" } } },
              { "name": "Far", "position": [300, 0, 0], "components": { "OffScreenTarget": { "enabled": false } } }])");
     const engine::SceneObject& arrows = Part("Gameplay/Arrows");
+    // Until the level's screens have faded in, they cover the kiosk.
+    Wait(0.5);
     EXPECT_EQ(arrows.ChildCount(), 0);
 
     const engine::Vec2 halfCanvas = GameUI::I()->CanvasRectTransform()->Size() / 2.f;
-    // Both as shares of the half screen, from its centre. The inner rectangle is narrower than it is tall, so that
-    // an arrow at either side stays clear of the columns of buttons there.
+    // Both as shares of the half screen, from its centre. An arrow goes out toward its target as far as the screen's
+    // edge lets it, and where a part of the HUD stands at that height, in from the edge to beside it: the advert's
+    // banner at the bottom, the money at the top.
     const std::pair<engine::Vec2, engine::Vec2> targetsAndArrows[] = {
-        {{2, 0}, {0.45f, 0}}, {{0, -3}, {0, -0.7f}}, {{-4, 2}, {-0.45f, 0.225f}}, {{1, 2}, {0.35f, 0.7f}}};
+        {{2, 0}, {0.748f, 0}}, {{0, -3}, {0, -0.858f}}, {{-4, 2}, {-0.806f, 0.403f}}, {{1, 2}, {0.432f, 0.680f}}};
     for (const auto& [target, expected] : targetsAndArrows) {
         const engine::Vec2 pixel = (target + 1.f) * engine::Screen::Size() / 2.f;
         Object("Kiosk").SetPosition(engine::Camera::Main()->ScreenToWorldPoint(engine::Vec3(pixel, 50)));
@@ -29,7 +32,7 @@ TEST_F(OffScreenArrows, EachEnabledTargetOutOfViewHasAnArrowOnTheInnerRectangle)
         const engine::SceneObject& arrow = arrows.Child(0);
         const engine::Vec2 place = arrow.GetComponent<engine::RectTransform>()->AnchoredPosition();
         EXPECT_LT(glm::distance(place, expected * halfCanvas), 2);
-        EXPECT_GT(glm::dot(engine::Vec2(arrow.Right()), glm::normalize(place)), 0.999f);
+        EXPECT_GT(glm::dot(engine::Vec2(arrow.Right()), glm::normalize(target * engine::Screen::Size())), 0.999f);
         EXPECT_NEAR(arrow.Find("Icon")->Up().y, 1, 0.001f);
         EXPECT_EQ(arrow.Find("Icon")->GetComponent<engine::Image>()->Sprite().Name(), "Elements/Cook");
     }

@@ -16,8 +16,8 @@ public:
     MeshRenderer();
     ~MeshRenderer() override;
 
-    void SetModel(Asset<Model> newModel);
     const Asset<Model>& GetModel() const { return model; }
+    void SetModel(Asset<Model> newModel);
 
     /// As many as the model uses or the content lists, and at least one.
     int MaterialCount() const;

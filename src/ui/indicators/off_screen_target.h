@@ -2,7 +2,11 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/widgets/inspection.h"
 #include "engine/widgets/sprite.h"
+
+class HudClearance;
+class InSight;
 
 namespace engine {
 class Camera;
@@ -12,7 +16,8 @@ namespace OffScreenTargets {
 
 class OffScreenTargetDetector;
 
-/// A place that wants the player's attention. While this is enabled and out of view, an arrow points at it.
+/// A place that wants the player's attention. While this is enabled and out of view, or under one of the HUD's own
+/// buttons or panels, an arrow points at it. What counts is where its ring or arrow (`InSight`) shows, if it has one.
 class OffScreenTarget : public engine::Component {
 public:
     static void Describe(engine::Type<OffScreenTarget>& type);
@@ -20,6 +25,8 @@ public:
     /// May be empty.
     const engine::Sprite& Icon() const { return icon; }
     engine::Vec3 Position() const { return Object().Position(); }
+    /// The first below it, if any.
+    engine::Ref<InSight> Sight() const { return sight; }
 
 private:
     void OnCreate() override;
@@ -31,6 +38,7 @@ private:
     static inline engine::Ref<OffScreenTargetDetector> offScreenTargetDetector;
 
     engine::Sprite icon;
+    engine::Ref<InSight> sight;
 };
 
 struct OffScreenTargetData {
@@ -41,6 +49,8 @@ struct OffScreenTargetData {
 /// Works out each frame which targets are out of view. A level has one, after its camera.
 class OffScreenTargetDetector : public engine::Component {
 public:
+    static void Describe(engine::Type<OffScreenTargetDetector>& type);
+
     /// The targets that are out of view, the one enabled last first.
     const std::vector<OffScreenTargetData>& TargetData() const { return targetData; }
 
@@ -51,9 +61,15 @@ private:
     void OnCreate() override;
     void OnFrame() override;
 
+    /// Whether what shows of it lies on the screen, clear of the HUD.
+    bool InView(const OffScreenTarget& target, engine::Vec2 pixel) const;
+
+    engine::Ref<HudClearance> clearance;  ///< Knows where the HUD stands. Optional.
+
     std::vector<OffScreenTargetData> targetData;
     std::vector<engine::Ref<OffScreenTarget>> activeTargets;
     engine::Ref<engine::Camera> mainCamera;
+    std::vector<engine::widgets::PixelRect> hud;  ///< What hides the world, in this frame.
 };
 
 }  // namespace OffScreenTargets

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/data/type.h"
 #include "engine/platform/screen.h"
@@ -9,6 +10,7 @@
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/rect_transform.h"
+#include "ui/labels/hud_clearance.h"
 
 namespace OffScreenTargets {
 
@@ -35,8 +37,10 @@ void OffScreenTargetUI::Describe(engine::Type<OffScreenTargetUI>& type) {
     type.Field("indicatorGameObject", &Self::indicatorGameObject)
         .Field("indicatorHolder", &Self::indicatorHolder)
         .Field("uICanvasScaler", &Self::uICanvasScaler)
-        .Field("indicatorOffset", &Self::indicatorOffset)
-        .Field("sideOffset", &Self::sideOffset);
+        .Field("clearance", &Self::clearance)
+        .Field("radius", &Self::radius)
+        .Field("reach", &Self::reach)
+        .Field("gap", &Self::gap);
 }
 
 void OffScreenTargetUI::OnCreate() {
@@ -52,7 +56,9 @@ void OffScreenTargetUI::OnFrame() {
 
 void OffScreenTargetUI::GetScreenData() {
     screenCentre = engine::Screen::Size() / 2.f;
-    screenBounds = screenCentre * engine::Vec2(sideOffset, indicatorOffset) / uICanvasScaler->ScaleFactor();
+    scale = uICanvasScaler->ScaleFactor();
+    hud.clear();
+    if (clearance) hud = clearance->Hiding();
 }
 
 void OffScreenTargetUI::RemoveStaleIndicators() {
@@ -79,10 +85,54 @@ engine::Ref<OffScreenTargetIndicator> OffScreenTargetUI::GetActiveIndicatorByTar
 
 void OffScreenTargetUI::PositionAndRotateIndicator(OffScreenTargetIndicator& indicator,
                                                    const OffScreenTargetData& data) const {
-    // Never zero, as the target is off the screen.
+    // A target under the HUD may stand at the very centre: it is pointed at from below.
     const engine::Vec2 toTarget = data.screenPosition - screenCentre;
-    const float overshoot = std::max(std::abs(toTarget.x) / screenBounds.x, std::abs(toTarget.y) / screenBounds.y);
-    indicator.SetPositionAndRotation(toTarget / overshoot, std::atan2(toTarget.y, toTarget.x));
+    const engine::Vec2 way = glm::length(toTarget) > 1 ? glm::normalize(toTarget) : engine::Vec2(0, -1);
+    // Out along the line from the centre as far as the edge lets the arrow go, its tip pointing out.
+    const engine::Vec2 half = screenCentre / scale;
+    const engine::Vec2 extent = glm::max(engine::Vec2(radius), glm::abs(way) * reach) + gap;
+    float along = std::numeric_limits<float>::infinity();
+    int edge = 0;  ///< The axis across the edge that it meets.
+    for (const int axis : {0, 1}) {
+        if (way[axis] == 0) continue;
+        const float there = (half[axis] - extent[axis]) / std::abs(way[axis]);
+        if (there < along) {
+            along = there;
+            edge = axis;
+        }
+    }
+    engine::Vec2 at = way * std::max(along, 0.f);
+    // Then in from that edge, at the same height along it, a step at a time until it is clear of the HUD: next to a
+    // button that stands there, and at the edge wherever none does.
+    const auto covered = [&](engine::Vec2 centre) {
+        const engine::Vec2 tip = centre + way * reach;
+        const engine::widgets::PixelRect rect{screenCentre + (glm::min(centre - radius, tip) - gap) * scale,
+                                              screenCentre + (glm::max(centre + radius, tip) + gap) * scale};
+        return std::ranges::any_of(hud, [&](const auto& part) { return part.Overlaps(rect); });
+    };
+    constexpr float Step = 8;
+    // A button that only grazes it there moves it a little along the edge, off the button's corner, rather than a
+    // button's width in from the edge.
+    const int alongEdge = 1 - edge;
+    const float room = std::max(half[alongEdge] - extent[alongEdge], 0.f);
+    for (float aside = Step; covered(at) && aside <= radius; aside += Step) {
+        for (const float side : {-aside, aside}) {
+            engine::Vec2 tried = at;
+            tried[alongEdge] = std::clamp(tried[alongEdge] + side, -room, room);
+            if (!covered(tried)) {
+                at = tried;
+                break;
+            }
+        }
+    }
+    const float inward = at[edge] > 0 ? -Step : Step;
+    for (engine::Vec2 tried = at; std::abs(tried[edge]) > Step; tried[edge] += inward) {
+        if (!covered(tried)) {
+            at = tried;
+            break;
+        }
+    }
+    indicator.SetPositionAndRotation(at, std::atan2(way.y, way.x));
 }
 
 }  // namespace OffScreenTargets

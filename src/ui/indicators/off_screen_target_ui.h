@@ -3,6 +3,8 @@
 
 #include "ui/indicators/off_screen_target.h"
 
+class HudClearance;
+
 namespace engine {
 class Canvas;
 class Image;
@@ -30,7 +32,8 @@ private:
     OffScreenTargetData targetData;
 };
 
-/// Keeps an arrow for each target out of view, where the line to it from the screen's centre leaves an inner rectangle.
+/// Keeps an arrow for each target out of view, where the line to it from the screen's centre meets the screen's edge,
+/// or short of that, next to the part of the HUD that stands in the way there.
 class OffScreenTargetUI : public engine::Component {
 public:
     static void Describe(engine::Type<OffScreenTargetUI>& type);
@@ -49,14 +52,16 @@ private:
     engine::Ref<OffScreenTargetIndicator> indicatorGameObject;  ///< A template.
     engine::Ref<engine::SceneObject> indicatorHolder;           ///< Centred on the screen.
     engine::Ref<engine::Canvas> uICanvasScaler;
-    float indicatorOffset = 0.8f;  ///< The inner rectangle's share of the screen's height.
-    /// Its share of the width: the HUD's columns of buttons stand at the sides, and an arrow must never sit on one.
-    float sideOffset = 0.8f;
+    engine::Ref<HudClearance> clearance;  ///< Knows where the HUD stands: an arrow never sits on a button. Optional.
+    float radius = 66;                    ///< Canvas units round an arrow's centre,
+    float reach = 124;                    ///< and from there to its tip.
+    float gap = 12;                       ///< Canvas units kept from the screen's edge and from the HUD.
 
     std::vector<engine::Ref<OffScreenTargetIndicator>> activeIndicators;
     engine::Ref<OffScreenTargetDetector> offScreenTargetDetector;
-    engine::Vec2 screenCentre;  ///< Pixels.
-    engine::Vec2 screenBounds;  ///< Half the inner rectangle, in canvas units.
+    engine::Vec2 screenCentre;                    ///< Pixels.
+    float scale = 1;                              ///< Pixels to a canvas unit.
+    std::vector<engine::widgets::PixelRect> hud;  ///< What hides the world, in this frame.
 };
 
 }  // namespace OffScreenTargets

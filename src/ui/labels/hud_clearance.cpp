@@ -15,6 +15,7 @@
 #include "pawns/pawn_body.h"
 #include "pawns/player/player.h"
 #include "pawns/player/player_manager.h"
+#include "ui/indicators/in_sight.h"
 #include "ui/labels/world_label.h"
 #include "world/construction/interactable_marker.h"
 
@@ -72,7 +73,8 @@ void HudClearance::Describe(engine::Type<HudClearance>& type) {
         .Field("hysteresis", &HudClearance::hysteresis)
         .Field("seeThrough", &HudClearance::seeThrough)
         .Field("givesWay", &HudClearance::givesWay)
-        .Field("givenWayAlpha", &HudClearance::givenWayAlpha);
+        .Field("givenWayAlpha", &HudClearance::givenWayAlpha)
+        .Field("hides", &HudClearance::hides);
 }
 
 void HudClearance::OnDisable() {
@@ -200,7 +202,10 @@ void HudClearance::OnLateFrame() {
     view = camera ? camera->ViewProjection() : engine::Mat4(0);
     const HudRects::Rects& hud = hudRects.Update(engine::widgets::CanvasesIn(engine::Canvas::Space::Screen), Parts());
     player = PlayerRect();
-    placed.clear();
+    // Labels move off the rings and arrows as off a label placed before them.
+    sights.clear();
+    InSight::ShownRects(sights);
+    placed = sights;
     markers.clear();
     labels.clear();
     for (const engine::Ref<engine::Canvas>& canvas : engine::Canvas::All()) {
@@ -209,15 +214,19 @@ void HudClearance::OnLateFrame() {
             labels.emplace_back(static_cast<int>(label->GetKind()), label);
             continue;
         }
-        if (!NearHud(canvasRects.Of(*canvas, view, false))) {
+        // A card or a badge over a ring or an arrow gives way to it altogether; lettering on the floor lies under it.
+        const bool decal = canvas->GetSpace() == engine::Canvas::Space::Decal;
+        const CanvasRects::Rects& near = canvasRects.Of(*canvas, view, false);
+        const bool nearSights = !decal && near.own && AnyOverlaps(sights, *near.own);
+        if (!NearHud(near) && !nearSights) {
             FadeTo(*canvas, 1);
             continue;
         }
-        // As drawn, faded: one faded out altogether shows nothing.
+        // Measured as if it had not faded, so that one faded out over a ring comes back once the ring moves on.
         const std::optional<PixelRect>& rect = canvasRects.Of(*canvas, view, true).shown;
-        if (!rect || canvas->Fade() <= 0) continue;
-        FadeTo(*canvas, AnyOverlaps(hud.firm, *rect) ? coveredAlpha : 1);
-        if (canvas->GetSpace() == engine::Canvas::Space::Decal &&
+        if (!rect) continue;
+        FadeTo(*canvas, nearSights && AnyOverlaps(sights, *rect) ? 0 : AnyOverlaps(hud.firm, *rect) ? coveredAlpha : 1);
+        if (decal &&
             std::ranges::any_of(hud.givingWay, [&](const auto& part) { return part && part->Overlaps(*rect); }) &&
             canvas->Object().GetComponentInParent<InteractableMarker>())
             markers.push_back(*rect);
@@ -231,6 +240,7 @@ void HudClearance::OnLateFrame() {
     const float step = fadeSeconds > 0 ? engine::Time::RealDelta() / fadeSeconds : 1;
     for (std::size_t i = 0; i < givesWay.size(); ++i) {
         const std::optional<PixelRect>& round = hud.givingWay[i];
+        // The sights are among what is placed.
         const bool over = round && (AnyOverlaps(markers, *round) || AnyOverlaps(placed, *round));
         engine::CanvasGroup& part = *givesWay[i];
         part.SetAlpha(engine::MoveTowards(part.Alpha(), over ? givenWayAlpha : 1, step));

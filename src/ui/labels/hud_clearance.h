@@ -31,7 +31,9 @@ public:
     static void Describe(engine::Type<HudClearance>& type);
 
     /// Those that it was given.
-    HudRects::Parts Parts() const { return {.seeThrough = seeThrough, .givesWay = givesWay}; }
+    HudRects::Parts Parts() const { return {.seeThrough = seeThrough, .givesWay = givesWay, .hides = hides}; }
+    /// What the parts of the HUD that hide covered in the last frame.
+    const std::vector<engine::widgets::PixelRect>& Hiding() const { return hudRects.Kept().hiding; }
 
 private:
     using PixelRect = engine::widgets::PixelRect;
@@ -61,12 +63,15 @@ private:
     /// Parts of the HUD, such as the list of what the player carries, that fade rather than hide a marker under them.
     std::vector<engine::Ref<engine::CanvasGroup>> givesWay;
     float givenWayAlpha = 0.3f;  ///< Of such a part over a marker or a label.
+    /// The HUD's own buttons and panels, under which a ring or an arrow in the world counts as out of view.
+    std::vector<engine::Ref<engine::SceneObject>> hides;
 
     HudRects hudRects;
     CanvasRects canvasRects;
     engine::Mat4 view{0};            ///< Of the game's camera, in this frame; nothing without one.
     std::vector<PixelRect> markers;  ///< The markers on the floor, as shown in this frame.
-    std::vector<PixelRect> placed;   ///< The labels placed so far in this frame.
+    std::vector<PixelRect> sights;   ///< The rings and arrows that show in this frame, which nothing may cover.
+    std::vector<PixelRect> placed;   ///< The sights, and the labels placed so far in this frame.
     std::vector<std::pair<int, engine::Ref<WorldLabel>>> labels;  ///< By rank, for this frame.
     std::optional<PixelRect> player;
     std::vector<float> across;  ///< Ways that a label might move, in pixels.

@@ -32,8 +32,8 @@ bool Inside(const PixelRect& inner, const PixelRect& outer) {
 
 }  // namespace
 
-void HudRects::Gather(const engine::SceneObject& object, engine::widgets::Frame frame, int part, const Parts& parts,
-                      std::vector<Drawn>& drawn) {
+void HudRects::Gather(const engine::SceneObject& object, engine::widgets::Frame frame, int part, bool hides,
+                      const Parts& parts, std::vector<Drawn>& drawn) {
     // As `engine::widgets::Visit` goes, but for the parts that the world shows through, which count for nothing.
     if (std::ranges::any_of(parts.seeThrough, [&](const auto& through) { return through.Get() == &object; })) return;
     // Reading each world pose, so that the canvas's revision counts the next move.
@@ -42,6 +42,7 @@ void HudRects::Gather(const engine::SceneObject& object, engine::widgets::Frame 
         if (parts.givesWay[i] && &parts.givesWay[i]->Object() == &object && (part < 0 || static_cast<int>(i) < part))
             part = static_cast<int>(i);
     }
+    hides = hides || std::ranges::any_of(parts.hides, [&](const auto& hiding) { return hiding.Get() == &object; });
     for (const auto& component : object.Components()) {
         if (const engine::Widget* widget = engine::widgets::AsWidget(component)) widget->Affect(frame);
     }
@@ -49,11 +50,12 @@ void HudRects::Gather(const engine::SceneObject& object, engine::widgets::Frame 
         engine::Widget* widget = engine::widgets::AsWidget(component);
         const auto* graphic = widget ? component->As<engine::Graphic>() : nullptr;
         if (!graphic) continue;
-        if (const std::optional<PixelRect> rect = KeptClear(*widget, *graphic, frame)) drawn.push_back({*rect, part});
+        if (const std::optional<PixelRect> rect = KeptClear(*widget, *graphic, frame))
+            drawn.push_back({*rect, part, hides});
     }
     for (int i = 0; i < object.ChildCount(); ++i) {
         const engine::SceneObject& child = object.Child(i);
-        if (engine::widgets::BelongsToParent(child)) Gather(child, frame.Enter(child), part, parts, drawn);
+        if (engine::widgets::BelongsToParent(child)) Gather(child, frame.Enter(child), part, hides, parts, drawn);
     }
 }
 
@@ -61,7 +63,7 @@ HudRects::OnCanvas HudRects::Measure(engine::Canvas& canvas, const Parts& parts)
     OnCanvas measured{
         .canvas = canvas, .revision = canvas.Revision(), .fade = canvas.Fade(), .screen = engine::Screen::Size()};
     if (const auto frame = engine::widgets::Frame::Of(canvas))
-        Gather(canvas.Object(), *frame, -1, parts, measured.drawn);
+        Gather(canvas.Object(), *frame, -1, false, parts, measured.drawn);
     return measured;
 }
 
@@ -80,6 +82,7 @@ HudRects::Rects HudRects::Combine(std::span<const OnCanvas> measured, std::size_
             within = other != i && Inside(drawn.rect, outer) && (other < i || !Inside(outer, drawn.rect));
         }
         if (!within) rects.outline.push_back(drawn.rect);
+        if (drawn.hides) rects.hiding.push_back(drawn.rect);
         if (drawn.part < 0) {
             rects.firm.push_back(drawn.rect);
             continue;

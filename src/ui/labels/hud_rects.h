@@ -32,6 +32,8 @@ public:
         std::span<const engine::Ref<engine::SceneObject>> seeThrough;
         /// They give way to what lies under them. Within several, the first listed.
         std::span<const engine::Ref<engine::CanvasGroup>> givesWay;
+        /// Their own buttons and panels hide the world under them from the player, unlike a pop-up or an edge pointer.
+        std::span<const engine::Ref<engine::SceneObject>> hides;
     };
 
     struct Rects {
@@ -40,6 +42,7 @@ public:
         /// All that shows, without what lies within another: a label on a button adds nothing but work. Of two equal
         /// rectangles the first stays.
         std::vector<PixelRect> outline;
+        std::vector<PixelRect> hiding;  ///< What shows of the parts that hide.
 
         bool operator==(const Rects&) const = default;
     };
@@ -55,6 +58,7 @@ private:
     struct Drawn {
         PixelRect rect;
         int part;  ///< Of `Parts::givesWay`, or -1.
+        bool hides;
 
         bool operator==(const Drawn&) const = default;
     };
@@ -67,8 +71,8 @@ private:
         std::vector<Drawn> drawn;
     };
 
-    static void Gather(const engine::SceneObject& object, engine::widgets::Frame frame, int part, const Parts& parts,
-                       std::vector<Drawn>& drawn);
+    static void Gather(const engine::SceneObject& object, engine::widgets::Frame frame, int part, bool hides,
+                       const Parts& parts, std::vector<Drawn>& drawn);
     static OnCanvas Measure(engine::Canvas& canvas, const Parts& parts);
     static Rects Combine(std::span<const OnCanvas> canvases, std::size_t partCount);
 
