@@ -24,6 +24,7 @@
 #include "world/construction/construction.h"
 #include "world/items/resource_pickup.h"
 #include "world/props/see_through.h"
+#include "world/timed/time_interactable.h"
 #include "world/zones/zone_upgrade.h"
 
 namespace {
@@ -311,6 +312,8 @@ protected:
             if (object.GetComponentInParent<Car>() || object.GetComponentInParent<Pawn>() ||
                 object.GetComponentInParent<ResourcePickup>())
                 continue;
+            // A job still locked shows nothing: its ring comes out when something unlocks it.
+            if (const auto job = object.GetComponentInParent<TimeInteractable>(); job && !job->Unlocked()) continue;
             const Plan zone(object.Path(), collider->WorldVolume());
             // Pads answer the body on them; everything else the reach in front.
             const bool underfoot =
@@ -327,7 +330,7 @@ protected:
         const Vec3 across = glm::normalize(glm::cross(toCamera, Vec3(0, 1, 0)));
         for (const Plan& solid : solids) {
             if (!solid.object || solid.object->GetComponentInParent<SeeThrough>()) continue;
-            const float top = std::min(solid.Top(), DrawnTop(*solid.object));
+            const float top = std::min(solid.Top(), DrawnTop(solid));
             if (top < PawnBody::Height) continue;
             const float shadow = top / toCamera.y * glm::length(Flat(toCamera));
             const auto lost = floor.Find(solid.min - Vec2(shadow), solid.max + Vec2(shadow), [&](Vec2 p) {
@@ -346,16 +349,25 @@ protected:
         return faults;
     }
 
-    /// How high a solid is drawn: by its own meshes, or else by those of the thing that it belongs to.
-    static float DrawnTop(const engine::SceneObject& solid) {
+    /// How high a solid is drawn: by its own meshes, or else by those of the thing that it belongs to, where they
+    /// stand over it. A bare solid that keeps pawns off a doorway is drawn by nothing, whatever else its room holds.
+    static float DrawnTop(const Plan& solid) {
         float top = 0;
-        for (const engine::SceneObject* owner = &solid; owner && top == 0; owner = owner->Parent().Get()) {
+        for (const engine::SceneObject* owner = solid.object; owner && top == 0; owner = owner->Parent().Get()) {
             for (const auto& mesh : owner->GetComponentsInChildren<engine::MeshRenderer>()) {
                 if (!mesh->GetModel()) continue;
                 const engine::Bounds local = mesh->GetModel()->LocalBounds();
+                Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+                float drawn = 0;
                 for (const float x : {local.Min().x, local.Max().x})
-                    for (const float z : {local.Min().z, local.Max().z})
-                        top = std::max(top, mesh->Object().TransformPoint({x, local.Max().y, z}).y);
+                    for (const float z : {local.Min().z, local.Max().z}) {
+                        const Vec3 corner = mesh->Object().TransformPoint({x, local.Max().y, z});
+                        low = glm::min(low, Flat(corner)), high = glm::max(high, Flat(corner));
+                        drawn = std::max(drawn, corner.y);
+                    }
+                const bool over =
+                    low.x < solid.max.x && high.x > solid.min.x && low.y < solid.max.y && high.y > solid.min.y;
+                if (over) top = std::max(top, drawn);
             }
         }
         return top;
@@ -371,9 +383,7 @@ protected:
     }
 };
 
-// The shipped layout still breaks these rules in many places, listed by name when it runs: run it with
-// --gtest_also_run_disabled_tests while mending them.
-TEST_P(RoomForTheRunner, DISABLED_AtEveryStageNoGapTrapsTheRunnerRingsAreClearAndEverythingShownCanBeReached) {
+TEST_P(RoomForTheRunner, AtEveryStageNoGapTrapsTheRunnerRingsAreClearAndEverythingShownCanBeReached) {
     std::vector<std::string> faults;
     std::set<std::string> seen;
     // Each round buys what shows, as the player does, and lets what that unlocks come out.
@@ -394,7 +404,11 @@ TEST_P(RoomForTheRunner, DISABLED_AtEveryStageNoGapTrapsTheRunnerRingsAreClearAn
     EXPECT_THAT(faults, testing::IsEmpty()) << fmt::format("{}", fmt::join(faults, "\n"));
 }
 
-INSTANTIATE_TEST_SUITE_P(EachGarage, RoomForTheRunner, testing::Values(0, 1, 2),
+INSTANTIATE_TEST_SUITE_P(EachGarage, RoomForTheRunner, testing::Values(0),
+                         [](const auto& info) { return fmt::format("Garage{}", info.param + 1); });
+// These still break the rules in places, listed by name when they run: run them with --gtest_also_run_disabled_tests
+// while mending them.
+INSTANTIATE_TEST_SUITE_P(DISABLED_EachGarage, RoomForTheRunner, testing::Values(1, 2),
                          [](const auto& info) { return fmt::format("Garage{}", info.param + 1); });
 
 }  // namespace
