@@ -102,10 +102,12 @@ void CarSequenceInteractable::OfferFallen(Pawn& pawn) const {
     std::vector<Fallen>& fallen = *fallenParts;
     std::erase_if(fallen, [](const Fallen& part) { return !part.item || !part.item->Loose(); });
     for (const auto& [item, at] : fallen) {
-        // A car's own part stays with that car's job; scrap is anyone's to take.
+        // A car's own part stays with that car's job; scrap is anyone's to take, and so is a part whose car has
+        // gone, or it would lie there for good.
         const bool ours = at.Get() == this;
         const bool here = engine::Length(engine::Flat(item->Object().Position() - StandPlace())) <= FallenReach;
-        if ((ours || (here && item->Data()->IsScrap())) && pawn.Inventory()->ReceiveItem(*item)) return;
+        const bool anyones = item->Data()->IsScrap() || !at;
+        if ((ours || (here && anyones)) && pawn.Inventory()->ReceiveItem(*item)) return;
     }
 }
 
