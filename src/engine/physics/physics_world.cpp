@@ -85,8 +85,8 @@ void PhysicsWorld::NoteTriggers() {
         return (listener.isTrigger || other.isTrigger) && listener.body != other.body;
     };
 
-    // Of the last step's pairs, those in which neither has moved still overlap, and every other pair is looked at
-    // from the side that has moved.
+    // Of the last step's pairs, those in which neither has moved still overlap. Every pair of which one has moved is
+    // looked for afresh, from its listener, by the one search below.
     formerTriggerPairs.swap(triggerPairs);
     triggerPairs.clear();
     for (const auto& [listenerRef, otherRef] : formerTriggerPairs) {
@@ -96,24 +96,15 @@ void PhysicsWorld::NoteTriggers() {
             NoteTrigger(*listener, *other);
         }
     }
-    for (Collider* const listener : triggerListeners) {
-        if (!listener->moved) continue;
-        const ColliderIndex::Sought sought{.scenery = static_cast<bool>(listener->body), .triggers = true};
-        for (Collider* const other : index.NearInAnyOrder(listener->placedBounds, TouchedBy(listener->layer), sought)) {
-            if (canSetOff(*listener, *other) && listener->placed.Overlaps(other->placed)) {
-                NoteTrigger(*listener, *other);
-            }
-        }
-    }
-    // A listener that has not moved is found as its own search would find what has.
-    for (const Ref<Collider>& moved : movedColliders) {
-        Collider* const other = moved.Get();
-        if (!other || !other->hasRole) continue;
+    if (!movedColliders.empty()) {
         for (Collider* const listener : triggerListeners) {
-            if (listener->moved || !TouchedBy(listener->layer).Contains(other->layer)) continue;
-            if (canSetOff(*listener, *other) && index.Meets(*other, listener->placedBounds) &&
-                listener->placed.Overlaps(other->placed)) {
-                NoteTrigger(*listener, *other);
+            const ColliderIndex::Sought sought{.scenery = static_cast<bool>(listener->body), .triggers = true};
+            for (Collider* const other :
+                 index.NearInAnyOrder(listener->placedBounds, TouchedBy(listener->layer), sought)) {
+                if ((listener->moved || other->moved) && canSetOff(*listener, *other) &&
+                    listener->placed.Overlaps(other->placed)) {
+                    NoteTrigger(*listener, *other);
+                }
             }
         }
     }

@@ -62,7 +62,8 @@ public:
     }
 
     /// This component as a `T` (its class, a base class or an interface), or null when it is none: what `dynamic_cast`
-    /// gives, at the cost of a table look-up once its kind has been asked about `T`.
+    /// gives, at the cost of a table look-up once its kind has been asked about `T`. One being destroyed is asked by a
+    /// plain cast, which answers for the base whose destructor is running, and teaches the table nothing.
     template <class T>
     T* As();
     template <class T>
@@ -93,8 +94,8 @@ private:
     SceneObject* object = nullptr;
     const TypeInfo* type = nullptr;
     HookSet hooks;
-    /// A small number for its concrete class, from 1, given as it joins an object. 0 is a component outside any, which
-    /// `As` asks afresh each time.
+    /// A small number for its concrete class, from 1, given as it joins an object. 0 is a component outside any, or one
+    /// that is being destroyed, which `As` asks afresh each time.
     std::uint32_t kind = 0;
     bool enabled = true;
 

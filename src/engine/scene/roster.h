@@ -15,11 +15,20 @@ namespace detail {
 
 struct RosterQuery;
 
+/// One of a bucket's slots.
+struct RosterMember {
+    /// Null where one left while a walk was open: its slot stays, empty, until the last walk ends.
+    Component* component;
+    /// The roster's count of entries when this one entered, so that a walk can tell what came after it began.
+    std::uint64_t entered;
+};
+
 /// The components of one class that are in the world, in no order that means anything.
 struct RosterBucket {
-    std::vector<Component*> members;
+    std::vector<RosterMember> members;
     /// Asked about while this was empty: each learns at the next entry whether this class is its type.
     std::vector<RosterQuery*> waiting;
+    bool holed = false;  ///< Has empty slots.
 };
 
 /// One type that has been asked about, and which buckets hold that type.
@@ -48,17 +57,35 @@ public:
         return number;
     }
 
+    /// Held while something walks the roster. Meanwhile no member moves to another slot: one that leaves leaves its
+    /// slot empty, one that enters takes a new slot at the end, and the empty slots are closed when the last walk ends.
+    class Walk {
+    public:
+        Walk();
+        Walk(const Walk& other);
+        Walk& operator=(const Walk& other) = default;
+        ~Walk();
+
+        /// The count of entries when it began: a member that entered later is not its business.
+        std::uint64_t Since() const { return since; }
+
+    private:
+        std::uint64_t since;
+    };
+
 private:
     friend class Lifecycle;
 
     static void Enter(Component& component);
     static void Leave(Component& component);
+    static void CloseHoles();
     static std::size_t NextQueryNumber();
 };
 
-/// A walk over the roster's components of one type. It reads the roster afresh at each step, so the loop may take
-/// the one that it is on out of the world (switch it off, disable or destroy it); another that leaves during the
-/// walk may have been met already or be skipped, and one that enters may or may not be met.
+/// A walk over the roster's components of one type. It meets exactly once each component that was in the world when
+/// it began and is still in it when the walk comes to it, whatever the loop takes out of the world or brings in. One
+/// that leaves before it is reached is not met, even if it comes back; one that enters during the walk is left to the
+/// next. So a loop may switch off, disable or destroy any of them, and make more, without counting any twice.
 template <std::derived_from<Component> T>
 class InWorldRange : public std::ranges::view_interface<InWorldRange<T>> {
 public:
@@ -69,7 +96,7 @@ public:
 
         Iterator() = default;
 
-        T& operator*() const { return static_cast<T&>(*Members()[slot - 1]); }
+        T& operator*() const { return static_cast<T&>(*Members()[slot - 1].component); }
         T* operator->() const { return &**this; }
         Iterator& operator++() {
             --slot;
@@ -87,18 +114,19 @@ public:
     private:
         friend class InWorldRange;
 
-        explicit Iterator(const detail::RosterQuery& query)
-            : buckets(&Roster::Buckets()), query(&query), slot(Unsettled) {
+        Iterator(const detail::RosterQuery& query, std::uint64_t since)
+            : buckets(&Roster::Buckets()), query(&query), since(since), slot(Unsettled) {
             Settle();
         }
 
-        const std::vector<Component*>& Members() const { return (*buckets)[query->buckets[match]].members; }
-        // Each bucket is walked from its end, so that taking out the current member, which moves the last into its
-        // place, neither skips one nor meets one twice.
+        const std::vector<detail::RosterMember>& Members() const { return (*buckets)[query->buckets[match]].members; }
+        // An empty slot counts as having entered after every walk, so one test passes over both it and a newcomer.
         void Settle() {
             for (; match < query->buckets.size(); ++match, slot = Unsettled) {
-                slot = std::min(slot, Members().size());
-                if (slot > 0) return;
+                const std::vector<detail::RosterMember>& members = Members();
+                for (slot = std::min(slot, members.size()); slot > 0; --slot) {
+                    if (members[slot - 1].entered <= since) return;
+                }
             }
             slot = 0;
         }
@@ -107,17 +135,19 @@ public:
 
         const std::vector<detail::RosterBucket>* buckets = nullptr;
         const detail::RosterQuery* query = nullptr;
+        std::uint64_t since = 0;
         std::size_t match = 0;  ///< Which of the query's buckets.
         std::size_t slot = 0;   ///< One past the member that it is on; 0 once it has met them all.
     };
 
-    Iterator begin() const { return Iterator(*query); }
+    Iterator begin() const { return Iterator(*query, walk.Since()); }
     std::default_sentinel_t end() const { return {}; }
 
     explicit InWorldRange(const detail::RosterQuery& query) : query(&query) {}
 
 private:
     const detail::RosterQuery* query;
+    Roster::Walk walk;  ///< For as long as the range lives, which in a `for` loop is the loop.
 };
 
 /// The components of type `T` (its own class or a subclass) that are in the world: active and enabled, in no

@@ -30,7 +30,11 @@ void SceneObject::Describe(Type<SceneObject>& type) {
     type.Action("SetActive", &SceneObject::SetActive);
 }
 
-SceneObject::~SceneObject() = default;
+SceneObject::~SceneObject() {
+    // Within a base's destructor a component is only that base, so what it is asked then must not be kept for its
+    // class.
+    for (const auto& component : components) component->kind = 0;
+}
 
 SceneObject& SceneObject::Create(std::string name, Ref<SceneObject> parent) {
     SceneObject& object =

@@ -1,3 +1,7 @@
+#include <random>
+#include <set>
+#include <stdexcept>
+
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/platform/install.h"
@@ -53,9 +57,26 @@ private:
     }
 };
 
+/// Keeps what sets off its object's colliders, by the name of the other's object.
+class Tally : public Component {
+public:
+    std::multiset<std::string> inside;
+
+private:
+    void OnTriggerEnter(Collider& other) override { inside.insert(other.Object().Name()); }
+    void OnTriggerExit(Collider& other) override {
+        const auto place = inside.find(other.Object().Name());
+        if (place == inside.end()) throw std::logic_error("an exit without an enter from " + other.Object().Name());
+        inside.erase(place);
+    }
+};
+
 class Bodies : public EngineTest {
 protected:
-    Bodies() { Types().Add<Witness>(); }
+    Bodies() {
+        Types().Add<Witness>();
+        Types().Add<Tally>();
+    }
 
     void LoadOnFloor(const std::string& objects) {
         LoadScene(R"([{ "name": "Floor", "layer": "Ground",
@@ -239,6 +260,57 @@ TEST_F(Bodies, TriggersNoticeWhatIsSwitchedWhereItStands) {
     // Two solids do not set each other off, and one that is switched off sends no exit.
     EXPECT_THAT(Get<Witness>("Wall").seen, ElementsAre("enter Crate", "stay Crate", "enter Crate", "stay Crate",
                                                        "enter Crate", "stay Crate", "exit Crate"));
+}
+
+TEST_F(Bodies, TriggersKeptFromStepToStepAreThoseThatAFreshSearchFindsAsThingsMove) {
+    // Listeners and others of every sort: scenery and bodies, triggers and solids, a body of two colliders.
+    LoadScene(R"([
+        { "name": "Zone0", "layer": "Zone", "components": { "BoxCollider": { "size": 3, "isTrigger": true }, "Tally": {} } },
+        { "name": "Zone1", "layer": "Zone", "components": { "SphereCollider": { "radius": 2, "isTrigger": true }, "Tally": {} } },
+        { "name": "Zone2", "layer": "Zone", "components": { "BoxCollider": { "size": 5, "isTrigger": true }, "Tally": {} } },
+        { "name": "Gate0", "layer": "Zone", "components": { "RigidBody": { "isKinematic": true }, "BoxCollider": { "size": 2, "isTrigger": true }, "Tally": {} } },
+        { "name": "Gate1", "layer": "Zone", "components": { "RigidBody": { "isKinematic": true }, "SphereCollider": { "isTrigger": true }, "Tally": {} } },
+        { "name": "Wall", "layer": "Pawn", "components": { "BoxCollider": { "size": 4 }, "Tally": {} } },
+        { "name": "Walker0", "layer": "Pawn", "components": { "RigidBody": { "isKinematic": true }, "CapsuleCollider": {}, "Tally": {} } },
+        { "name": "Walker1", "layer": "Pawn", "components": { "RigidBody": { "isKinematic": true }, "SphereCollider": {}, "Tally": {} } },
+        { "name": "Walker2", "layer": "Pawn", "components": { "RigidBody": { "isKinematic": true }, "SphereCollider": {} } },
+        { "name": "Walker3", "layer": "Pawn", "components": { "RigidBody": { "isKinematic": true }, "BoxCollider": {} } },
+        { "name": "Statue", "layer": "Pawn", "components": { "BoxCollider": { "size": 2 } } },
+        { "name": "Cart", "components": { "RigidBody": { "isKinematic": true } }, "children": [
+            { "name": "CartBox", "layer": "Car", "components": { "BoxCollider": { "size": 2 } } },
+            { "name": "CartZone", "layer": "Zone", "position": [1, 0, 0], "components": { "BoxCollider": { "size": 3, "isTrigger": true } } }] }])");
+    std::vector<SceneObject*> movable;
+    for (const auto& root : Scenes::Roots()) movable.push_back(root.Get());
+
+    // What each listener's colliders overlap now, as the triggers' rules say, found from scratch.
+    const auto freshly = [](const Tally& tally) {
+        std::multiset<std::string> found;
+        ColliderList near;
+        for (const Ref<Collider>& own : tally.Object().GetComponents<Collider>()) {
+            Physics::Overlap(own->WorldVolume(), Physics::MetBy(tally.Object().GetLayer()), near);
+            for (const Ref<Collider>& other : near) {
+                if (other != own && (own->IsTrigger() || other->IsTrigger()) &&
+                    own->AttachedBody() != other->AttachedBody())
+                    found.insert(other->Object().Name());
+            }
+        }
+        return found;
+    };
+
+    std::mt19937 random(28);
+    std::uniform_real_distribution<float> across(-6, 6);
+    std::uniform_int_distribution<std::size_t> pick(0, movable.size() - 1);
+    std::uniform_int_distribution<int> howMany(0, 3);
+    for (int frame = 0; frame < 400; ++frame) {
+        for (int move = howMany(random); move > 0; --move) {
+            SceneObject& moved = *movable[pick(random)];
+            moved.SetPosition({across(random), 0, across(random)});
+        }
+        Frames();
+        for (const Ref<Tally>& tally : FindAll<Tally>()) {
+            ASSERT_EQ(tally->inside, freshly(*tally)) << tally->Object().Name() << " in frame " << frame;
+        }
+    }
 }
 
 TEST_F(Bodies, CollisionsNameTheColliderThatWasHit) {

@@ -30,6 +30,21 @@ public:
     static void Describe(Type<Ember>&) {}
 };
 
+/// Asks, while it dies, whether it is `Shining`: by then it is only an `Asker`, whatever class it was made as.
+class Shining {
+public:
+    virtual ~Shining() = default;
+};
+class Asker : public Component {
+public:
+    ~Asker() override { answers.push_back(As<Shining>() != nullptr); }
+    static inline std::vector<bool> answers;
+};
+class Lit : public Asker, public Shining {
+public:
+    static void Describe(Type<Lit>&) {}
+};
+
 /// Enough classes to outgrow the tables several times.
 constexpr int ManyKinds = 160;
 class Counted {
@@ -98,6 +113,24 @@ TEST_F(ComponentSearch, FindsWhatIsOneThroughAnyBaseInOrderAndAtItsOwnAddress) {
     const Inert looseInert;
     EXPECT_EQ(looseLamp.As<Glowing>(), static_cast<const Glowing*>(&looseLamp));
     EXPECT_EQ(looseInert.As<Glowing>(), nullptr);
+}
+
+TEST_F(ComponentSearch, OneThatDiesTeachesNothingAboutItsClass) {
+    Types().Add<Lit>();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        DestroyNow(SceneObject::Create("Old").AddComponent<Lit>().Object());
+        Frames();
+        EXPECT_EQ(Asker::answers, std::vector<bool>{false});
+        Asker::answers.clear();
+
+        Lit& lit = SceneObject::Create("New").AddComponent<Lit>();
+        EXPECT_EQ(lit.As<Shining>(), static_cast<Shining*>(&lit));
+        EXPECT_EQ(lit.Object().GetComponent<Shining>().Get(), static_cast<Shining*>(&lit));
+        DestroyNow(lit.Object());
+        Frames();
+        Asker::answers.clear();
+    }
 }
 
 TEST_F(ComponentSearch, KeepsTrackOfManyClasses) {

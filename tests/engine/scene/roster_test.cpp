@@ -1,5 +1,8 @@
 #include "engine/scene/roster.h"
 
+#include <map>
+#include <stdexcept>
+
 #include "engine/scene/probe.h"
 
 namespace {
@@ -101,6 +104,88 @@ TEST_F(TheRoster, AWalkMayTakeEachOneOutOfTheWorld) {
         EXPECT_EQ(met, Names({"A", "B", "C", "D"}));
         EXPECT_THAT(Listed<Probe>(), testing::IsEmpty());
         for (const auto& root : Scenes::Roots()) DestroyNow(*root);
+    }
+}
+
+TEST_F(TheRoster, AWalkMeetsOnceEachThatStaysAndNoneThatEntersOnTheWay) {
+    using Met = std::map<std::string, int>;
+    // Each is done while the walk is on its second member, and names those that have left before they were met.
+    using Change = std::function<Names(Probe & current, const Met& met)>;
+    const auto unmet = [](const Met& met) -> Probe& {
+        for (Probe& probe : InWorld<Probe>()) {
+            if (!met.contains(probe.Object().Name())) return probe;
+        }
+        throw std::logic_error("all have been met");
+    };
+    const auto others = [](const Probe& current, const Met& met, bool wereMet) {
+        std::vector<Probe*> found;
+        for (Probe& probe : InWorld<Probe>()) {
+            if (&probe != &current && met.contains(probe.Object().Name()) == wereMet) found.push_back(&probe);
+        }
+        return found;
+    };
+    const std::vector<std::pair<std::string_view, Change>> changes = {
+        {"one not met yet is switched off",
+         [&](Probe&, const Met& met) {
+             Probe& other = unmet(met);
+             other.Object().SetActive(false);
+             return Names{other.Object().Name()};
+         }},
+        {"one not met yet is destroyed",
+         [&](Probe&, const Met& met) {
+             Probe& other = unmet(met);
+             Names gone{other.Object().Name()};
+             DestroyNow(other.Object());
+             return gone;
+         }},
+        {"one not met yet leaves and comes back",
+         [&](Probe&, const Met& met) {
+             Probe& other = unmet(met);
+             other.SetEnabled(false);
+             other.SetEnabled(true);
+             return Names{other.Object().Name()};
+         }},
+        {"the one met first is disabled",
+         [&](Probe& current, const Met& met) {
+             for (Probe* other : others(current, met, true)) other->SetEnabled(false);
+             return Names{};
+         }},
+        {"all the others leave",
+         [&](Probe& current, const Met& met) {
+             Names gone;
+             for (Probe* other : others(current, met, false)) gone.push_back(other->Object().Name());
+             for (Probe* other : others(current, met, false)) other->Object().SetActive(false);
+             for (Probe* other : others(current, met, true)) other->Object().SetActive(false);
+             return gone;
+         }},
+        // Another of the class, and one of the subclass.
+        {"two enter",
+         [&](Probe&, const Met&) {
+             Make<Probe>("E");
+             Make<LongProbe>("F");
+             return Names{};
+         }},
+    };
+    // A subclass whose last one has gone, so that its first to come back brings its class into the walk.
+    DestroyNow(Make<LongProbe>("Gone").Object());
+    EXPECT_THAT(Listed<Probe>(), testing::IsEmpty());
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        for (const std::string name : {"A", "B", "C", "D"}) Make<Probe>(name);
+        Met met;
+        Names gone;
+        bool changed = false;
+        for (Probe& probe : InWorld<Probe>()) {
+            ++met[probe.Object().Name()];
+            if (met.size() == 2 && !std::exchange(changed, true)) gone = change(probe, met);
+        }
+        Met once;
+        for (const std::string name : {"A", "B", "C", "D"}) {
+            if (std::ranges::find(gone, name) == gone.end()) once[name] = 1;
+        }
+        EXPECT_EQ(met, once);
+        for (const auto& root : Scenes::Roots()) DestroyNow(*root);
+        EXPECT_THAT(Listed<Component>(), testing::IsEmpty());
     }
 }
 
