@@ -37,7 +37,8 @@ private:
         const engine::Ref<engine::Camera> camera = engine::Camera::Main();
         const engine::Mat4 view = camera ? camera->ViewProjection() : engine::Mat4(0);
         for (const engine::Ref<engine::Canvas>& canvas : engine::Canvas::All()) {
-            if (canvas->GetSpace() == engine::Canvas::Space::Screen) continue;
+            // As the clearance looks at them: through the game's camera.
+            if (canvas->GetSpace() == engine::Canvas::Space::Screen || canvas->WorldCamera() != camera) continue;
             const CanvasRects::Rects& was = world.Of(*canvas, view, true);
             if (const CanvasRects::Rects is = CanvasRects::Fresh(*canvas); was != is) {
                 faults->push_back(fmt::format("frame {}: {} kept {} showing {}, where it is {} showing {}", *frames,

@@ -38,9 +38,11 @@ public:
     virtual void OnEnterWorld() {}
     /// After `OnDisable`.
     virtual void OnLeaveWorld() {}
-    /// While in the world: its object or an ancestor has moved. Not repeated until the world pose has been read again,
-    /// and the pose must not be read inside the hook: note the change and look later.
+    /// While in the world: its object or an ancestor has moved. Each move tells, whether or not anyone has read a pose
+    /// since the last. The pose must not be read inside the hook: note the change and look later.
     virtual void OnPoseChanged() {}
+    /// While in the world: its object or an ancestor is drawn elsewhere, by a new draw offset, though it has not moved.
+    virtual void OnDrawOffsetChanged() {}
     /// While in the world: its object or an ancestor has a new parent, or its object has a
     /// new layer.
     virtual void OnHierarchyChanged() {}
@@ -55,6 +57,7 @@ struct HookSet {
     bool frame : 1 = false;
     bool lateFrame : 1 = false;
     bool poseChanged : 1 = false;
+    bool drawOffsetChanged : 1 = false;
     bool triggers : 1 = false;
     bool collisions : 1 = false;
 
@@ -70,6 +73,7 @@ struct HookSet {
             .frame = ENGINE_OVERRIDES(OnFrame),
             .lateFrame = ENGINE_OVERRIDES(OnLateFrame),
             .poseChanged = ENGINE_OVERRIDES(OnPoseChanged),
+            .drawOffsetChanged = ENGINE_OVERRIDES(OnDrawOffsetChanged),
             .triggers =
                 ENGINE_OVERRIDES(OnTriggerEnter) || ENGINE_OVERRIDES(OnTriggerStay) || ENGINE_OVERRIDES(OnTriggerExit),
             .collisions = ENGINE_OVERRIDES(OnCollisionEnter) || ENGINE_OVERRIDES(OnCollisionStay) ||

@@ -230,6 +230,12 @@ void Lifecycle::NotifyPoseChanged(SceneObject& object) {
     }
 }
 
+void Lifecycle::NotifyDrawOffsetChanged(SceneObject& object) {
+    for (const auto& component : object.components) {
+        if (component->hooks.drawOffsetChanged && component->inWorld) component->OnDrawOffsetChanged();
+    }
+}
+
 void Lifecycle::NotifyHierarchyChanged(SceneObject& object) {
     for (const auto& component : object.components) {
         if (component->inWorld) Call(*component, "OnHierarchyChanged", &Hooks::OnHierarchyChanged);

@@ -28,6 +28,7 @@ public:
     static void EndFrame();
 
     static void NotifyPoseChanged(SceneObject& object);
+    static void NotifyDrawOffsetChanged(SceneObject& object);
     static void NotifyHierarchyChanged(SceneObject& object);
 
 private:

@@ -62,6 +62,8 @@ Component& SceneObject::AddDormant(const TypeInfo& type) {
     const Component& made = *component;
     component->kind = Component::KindOf(typeid(made));
     hasPoseWatchers |= component->hooks.poseChanged;
+    hasDrawOffsetWatchers |= component->hooks.drawOffsetChanged;
+    if (hasPoseWatchers || hasDrawOffsetWatchers) Watch(this);
     return *components.emplace_back(std::move(component));
 }
 
@@ -135,7 +137,12 @@ void SceneObject::MoveTo(Scene& newScene, SceneObject* newParent) {
     parent = newParent;
     Rehome(newScene);
     Siblings().push_back(std::move(self));
+    if (watched) Watch(parent);
     InvalidatePose();
+}
+
+void SceneObject::Watch(SceneObject* object) {
+    for (; object && !object->watched; object = object->parent) object->watched = true;
 }
 
 void SceneObject::Rehome(Scene& newScene) {
@@ -217,8 +224,9 @@ void SceneObject::SetRotation(Quat rotation) {
 }
 
 void SceneObject::SetPose(Vec3 position, Quat rotation) {
-    SetPosition(position);
-    SetRotation(rotation);
+    // One move, not two.
+    SetLocalPose(parent ? parent->InverseTransformPoint(position) : position,
+                 glm::normalize(parent ? Inverse(parent->Rotation()) * rotation : rotation), localScale);
 }
 
 void SceneObject::LookAt(Vec3 point, Vec3 up) {
@@ -239,16 +247,27 @@ Mat4 SceneObject::DrawMatrix() const {
 
 void SceneObject::SetDrawOffset(const std::optional<Mat4>& offset) {
     if (!offset) {
+        if (!drawOffset) return;
         drawOffset.reset();
     } else if (drawOffset) {
+        if (*drawOffset == *offset) return;
         *drawOffset = *offset;
     } else {
         drawOffset = std::make_unique<Mat4>(*offset);
     }
+    if (watched) NotifyDrawOffsetChanged();
+}
+
+void SceneObject::NotifyDrawOffsetChanged() {
+    if (hasDrawOffsetWatchers) Lifecycle::NotifyDrawOffsetChanged(*this);
+    for (const auto& child : children) {
+        if (child->watched) child->NotifyDrawOffsetChanged();
+    }
 }
 
 void SceneObject::InvalidatePose() {
-    if (std::exchange(poseStale, true)) return;
+    // What is stale already has all below it stale, but those that watch still hear of every move.
+    if (std::exchange(poseStale, true) && !watched) return;
     if (hasPoseWatchers) Lifecycle::NotifyPoseChanged(*this);
     for (const auto& child : children) child->InvalidatePose();
 }

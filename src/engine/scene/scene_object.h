@@ -175,8 +175,12 @@ private:
     void MoveTo(Scene& newScene, SceneObject* newParent);
     void Rehome(Scene& newScene);
     void NotifyHierarchyChanged();
+    /// Its pose and all below it are stale, and whatever watches them hears of it.
     void InvalidatePose();
     void RefreshPose() const;
+    void NotifyDrawOffsetChanged();
+    /// It and its ancestors may have watchers below them.
+    static void Watch(SceneObject* object);
 
     Vec3 localPosition;
     Quat localRotation = NoRotation;
@@ -185,6 +189,9 @@ private:
     mutable Quat worldRotation = NoRotation;
     mutable bool poseStale = true;  ///< When set, it is set on every descendant too.
     bool hasPoseWatchers = false;
+    bool hasDrawOffsetWatchers = false;
+    /// Whether it or anything below it may have watchers of either kind. Set for good: it only saves walks.
+    bool watched = false;
 
     bool activeSelf = true;
     bool active = false;

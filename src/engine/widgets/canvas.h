@@ -32,10 +32,10 @@ public:
     void SetFade(float newFade) { fade = newFade; }
 
     /// Moves on whenever what stands on it may show elsewhere, otherwise or not at all: its layout, what is active and
-    /// enabled on it, a pose (its own too), an alpha, a group's alpha, a button's tint, a text. Hues and pictures do
-    /// not count, and neither do its fade, its camera or a draw offset, which its `widgets::Frame` gives. A move counts
-    /// once the world pose of what moved has been read since its last move; visiting the canvas reads them all.
-    /// Never the same for two canvases, so that whoever keeps what it saw need only compare this.
+    /// enabled on it, a pose or a draw offset (its own or an ancestor's too), an alpha, a group's alpha, a button's
+    /// tint, a text. Every such change counts, whatever has been read since the last. Hues and pictures do not count,
+    /// and neither do its fade or its camera, which its `widgets::Frame` gives. Never the same for two canvases, so
+    /// that whoever keeps what it saw need only compare this.
     std::uint64_t Revision() const { return revision; }
     /// Moves on with `Revision` whenever something may have come onto it or gone, a widget been enabled or disabled,
     /// an object have a new parent, or the layout run again. Short of that the same objects and widgets stand on it

@@ -47,6 +47,7 @@ private:
     friend class widgets::Layout;
 
     void OnPoseChanged() override { NoteChange(); }
+    void OnDrawOffsetChanged() override { NoteChange(); }
 
     Vec2 placedSize;
     /// Whose revision it last counted in, so that one that it leaves for another hears of it.

@@ -22,12 +22,10 @@ const CanvasRects::Rects& CanvasRects::Of(engine::Canvas& canvas, const engine::
     canvas.UpdateLayout();
     Kept& one = kept[canvas.InstanceId()];
     if (std::exchange(one.round, round) != round) ++asked;
-    // Where it stands and the camera through which it is seen make its frame: the same again, the same frame.
-    const engine::Mat4 place = canvas.Object().DrawMatrix();
-    if (one.revision != canvas.Revision() || one.place != place || one.view != view ||
-        one.screen != engine::Screen::Size()) {
+    // Its revision counts where it stands and is drawn, which with the camera through which it is seen make its frame:
+    // the same again, the same frame.
+    if (one.revision != canvas.Revision() || one.view != view || one.screen != engine::Screen::Size()) {
         one = {.revision = canvas.Revision(),
-               .place = place,
                .view = view,
                .screen = engine::Screen::Size(),
                .rects = {.own = OwnOf(canvas)},

@@ -36,7 +36,6 @@ public:
 private:
     struct Kept {
         std::uint64_t revision = 0;
-        engine::Mat4 place{0};  ///< Its object's, as drawn.
         engine::Mat4 view{0};
         engine::Vec2 screen{0};
         Rects rects;

@@ -36,8 +36,6 @@ void HudRects::Gather(const engine::SceneObject& object, engine::widgets::Frame 
                       const Parts& parts, std::vector<Drawn>& drawn) {
     // As `engine::widgets::Visit` goes, but for the parts that the world shows through, which count for nothing.
     if (std::ranges::any_of(parts.seeThrough, [&](const auto& through) { return through.Get() == &object; })) return;
-    // Reading each world pose, so that the canvas's revision counts the next move.
-    object.WorldMatrix();
     for (std::size_t i = 0; i < parts.givesWay.size(); ++i) {
         if (parts.givesWay[i] && &parts.givesWay[i]->Object() == &object && (part < 0 || static_cast<int>(i) < part))
             part = static_cast<int>(i);

@@ -9,7 +9,8 @@
 namespace engine {
 namespace {
 
-/// A panel on a holder without widgets of its own, a label, a button, a faded group, and a canvas inside the first.
+/// A panel on a holder without widgets of its own, a label, a button, a faded group, and a canvas inside the first;
+/// and a sign in the world on a cart.
 class CanvasRevision : public WidgetTest {
 protected:
     void SetUp() override {
@@ -21,7 +22,10 @@ protected:
           { "name": "Group", "components": { "CanvasGroup": { "alpha": 0 } }, "children": [
             { "name": "Hidden", "components": { "RectTransform": { "size": 10 }, "Image": {} } } ] },
           { "name": "Inner", "components": { "Canvas": { "order": 1 } }, "children": [
-            { "name": "Badge", "components": { "RectTransform": { "size": 10 }, "Image": {} } } ] }])");
+            { "name": "Badge", "components": { "RectTransform": { "size": 10 }, "Image": {} } } ] }])",
+                   R"(, { "name": "Cart", "children": [
+                        { "name": "Sign", "components": { "Canvas": { "space": "World" }, "RectTransform": { "size": 4 } },
+                          "children": [ { "name": "Face", "components": { "Image": {} } } ] } ] })");
     }
 
     Canvas& Outer() { return Get<Canvas>("UI"); }
@@ -88,17 +92,28 @@ TEST_F(CanvasRevision, StaysForWhatCannotAndForAnotherCanvasesWidgets) {
     EXPECT_NE(Get<Canvas>("UI/Inner").Revision(), Outer().Revision());
 }
 
-TEST_F(CanvasRevision, CountsEveryMoveOnceLookedAtAgainButNotMovesNoOneHasSeen) {
-    Look();
-    engine::SceneObject& panel = Object("UI/Holder/Panel");
-    panel.SetLocalPosition({5, 0, 0});
-    const std::uint64_t moved = Outer().Revision();
-    // Until it is looked at again a further move tells nothing new: whoever kept what it saw already knows to look.
-    panel.SetLocalPosition({6, 0, 0});
-    EXPECT_EQ(Outer().Revision(), moved);
-    Look();
-    panel.SetLocalPosition({7, 0, 0});
-    EXPECT_NE(Outer().Revision(), moved);
+TEST_F(CanvasRevision, CountsEveryMoveAndDrawOffsetWhateverHasBeenReadSince) {
+    // Whoever kept what it saw may have read the revision after any one of them, and no pose.
+    Canvas& sign = Get<Canvas>("Cart/Sign");
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a widget moved", [&] { Object("UI/Holder/Panel").SetLocalPosition({5, 0, 0}); }},
+        {"it moved again", [&] { Object("UI/Holder/Panel").SetLocalPosition({6, 0, 0}); }},
+        {"what holds it moved", [&] { Object("UI/Holder").SetLocalPosition({1, 0, 0}); }},
+        {"what holds it turned", [&] { Object("UI/Holder").SetLocalEulerAngles({0, 0, 30}); }},
+        {"the canvas moved", [&] { Object("UI").SetLocalPosition({0, 1, 0}); }},
+        {"a cart drawn elsewhere", [&] { Object("Cart").SetDrawOffset(Compose({1, 0, 0}, NoRotation)); }},
+        {"again", [&] { Object("Cart").SetDrawOffset(Compose({2, 0, 0}, NoRotation)); }},
+        {"where it is", [&] { Object("Cart").SetDrawOffset(std::nullopt); }},
+        {"a sign drawn elsewhere", [&] { Object("Cart/Sign").SetDrawOffset(Compose({1, 0, 0}, NoRotation)); }},
+    };
+    for (const auto& [name, change] : changes) {
+        const std::uint64_t before = Outer().Revision(), signBefore = sign.Revision();
+        change();
+        EXPECT_TRUE(Outer().Revision() != before || sign.Revision() != signBefore) << name;
+    }
+    const std::uint64_t before = sign.Revision();
+    Object("Cart/Sign").SetDrawOffset(Compose({1, 0, 0}, NoRotation));
+    EXPECT_EQ(sign.Revision(), before) << "the same draw offset again";
 }
 
 }  // namespace

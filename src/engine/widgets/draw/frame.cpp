@@ -24,9 +24,6 @@ float DepthOf(const Canvas& canvas) {
 }
 
 void VisitObject(const SceneObject& object, Frame frame, const Visitor& visit) {
-    // The frame goes by the local poses, but only a world pose that has been read tells of its next move, and the
-    // canvas's revision has to hear of it.
-    object.WorldMatrix();
     for (const auto& component : object.Components()) {
         if (const Widget* widget = AsWidget(component)) widget->Affect(frame);
     }
