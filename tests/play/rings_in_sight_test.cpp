@@ -171,10 +171,13 @@ protected:
                                 cover.text, Show(cover.rect), cover.opacity);
                 if (!cover.hud || cover.carried) {
                     faults.emplace(sight.path + " " + cover.path, "drawn over: " + what);
-                } else if (sight.facing && std::ranges::none_of(edgePointers, [&](const auto& pointer) {
+                } else if (!sight.facing) {
+                    // A ring with no edge pointer of its own: the button gives way to it.
+                    faults.emplace(sight.path + " " + cover.path, "under a button: " + what);
+                } else if (std::ranges::none_of(edgePointers, [&](const auto& pointer) {
                                return pointer->Target() && &pointer->Target()->Object() == sight.facing;
                            })) {
-                    // Under a button it counts as out of view.
+                    // Under a button an arrow counts as out of view.
                     faults.emplace(sight.path + " " + cover.path, "no edge pointer: " + what);
                 }
             }

@@ -172,6 +172,30 @@ TEST_F(WorldLabels, TheCarriedListFadesOverAMarkerRatherThanHideIt) {
     EXPECT_EQ(listAlpha(), Solid);
 }
 
+TEST_F(WorldLabels, TheCarriedListAndTheButtonsOverThePlayFadeOverARingRatherThanHideIt) {
+    Boot(R"([{ "name": "Ring", "components": {
+        "MeshRenderer": { "model": { "shapes": [{ "disc": 1.9, "hole": 1.45, "sides": 16, "color": "green" }] } },
+        "InSight": {} } },
+      { "name": "Plain", "position": [40, 0, 40], "children": [
+        { "name": "Card", "use": "ui/world_canvas", "children": [{ "name": "Panel", "use": "ui/panel" }] } ] }])");
+    Part("Gameplay/Carried").GetComponent<engine::CanvasGroup>()->SetAlpha(1);
+    Part("Gameplay/Boosts/Speed").SetActive(true);
+    for (const char* hudPart : {"Gameplay/Carried/Kinds", "Gameplay/Boosts/Speed"}) {
+        SCOPED_TRACE(hudPart);
+        const auto alpha = [&] { return Part(hudPart).GetComponent<engine::CanvasGroup>()->Alpha(); };
+        Object("Ring").SetPosition(FloorAt(engine::widgets::ShownCenterOf(Part(hudPart)).value()));
+        Wait(0.5);
+        EXPECT_LT(alpha(), 0.5f);
+        Object("Ring").SetPosition(FloorAt(OpenGround));
+        Wait(0.5);
+        EXPECT_EQ(alpha(), Solid);
+    }
+    // The buttons still stand firm over a card.
+    PutUnder("Plain", "Gameplay/Boosts/Speed");
+    EXPECT_LT(FadeOf("Plain"), 0.5f);
+    EXPECT_EQ(Part("Gameplay/Boosts/Speed").GetComponent<engine::CanvasGroup>()->Alpha(), Solid);
+}
+
 TEST_F(WorldLabels, ALabelInFrontOfThePlayerFadesPartlyButOneToBeReadStaysReadable) {
     BootLabels();
     const engine::Ref<engine::Camera> camera = engine::Camera::Main();
@@ -187,6 +211,22 @@ TEST_F(WorldLabels, ALabelInFrontOfThePlayerFadesPartlyButOneToBeReadStaysReadab
     }
     PutAt("Plain", player);
     EXPECT_EQ(FadeOf("Plain"), Solid);
+}
+
+TEST_F(WorldLabels, AStationsNeedsListStaysReadableInFrontOfThePlayer) {
+    // The engine bench of the tuning yard, whose list stands over the player's head when the player is at its front.
+    Boot(R"([{ "name": "Bench", "use": "stations/bench" }])");
+    const engine::Ref<engine::Camera> camera = engine::Camera::Main();
+    const Vec2 player = Vec2(camera->WorldToScreenPoint(engine::Up * 2.5f));
+    engine::SceneObject& needs = Object("Bench/Needs");
+    const float depth = engine::Dot(camera->Object().Forward(), -camera->Object().Position());
+    Object("Bench").SetPosition(camera->ScreenToWorldPoint({player, depth}) - needs.LocalPosition());
+    Wait(1);
+    ASSERT_TRUE(needs.IsActive());
+    const auto shown = engine::widgets::ShownRectOf(*needs.GetComponent<engine::Canvas>());
+    ASSERT_TRUE(shown && glm::distance(shown->Center(), player) < 40);
+    constexpr float Readable = 0.6f;
+    EXPECT_GE(needs.GetComponent<engine::Canvas>()->Fade(), Readable);
 }
 
 }  // namespace

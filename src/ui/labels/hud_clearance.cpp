@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <span>
 #include <utility>
 
 #include "engine/data/type.h"
@@ -73,6 +74,7 @@ void HudClearance::Describe(engine::Type<HudClearance>& type) {
         .Field("hysteresis", &HudClearance::hysteresis)
         .Field("seeThrough", &HudClearance::seeThrough)
         .Field("givesWay", &HudClearance::givesWay)
+        .Field("clearSights", &HudClearance::clearSights)
         .Field("givenWayAlpha", &HudClearance::givenWayAlpha)
         .Field("hides", &HudClearance::hides);
 }
@@ -86,7 +88,9 @@ void HudClearance::OnDisable() {
             label->SetWay({});
         }
     }
-    for (const engine::Ref<engine::CanvasGroup>& part : givesWay) part->SetAlpha(1);
+    for (const auto* parts : {&givesWay, &clearSights}) {
+        for (const engine::Ref<engine::CanvasGroup>& part : *parts) part->SetAlpha(1);
+    }
     hudRects.Clear();
     canvasRects.Clear();
 }
@@ -227,7 +231,8 @@ void HudClearance::OnLateFrame() {
         if (!rect) continue;
         FadeTo(*canvas, nearSights && AnyOverlaps(sights, *rect) ? 0 : AnyOverlaps(hud.firm, *rect) ? coveredAlpha : 1);
         if (decal &&
-            std::ranges::any_of(hud.givingWay, [&](const auto& part) { return part && part->Overlaps(*rect); }) &&
+            std::ranges::any_of(std::span(hud.givingWay).first(givesWay.size()),
+                                [&](const auto& part) { return part && part->Overlaps(*rect); }) &&
             canvas->Object().GetComponentInParent<InteractableMarker>())
             markers.push_back(*rect);
     }
@@ -238,11 +243,13 @@ void HudClearance::OnLateFrame() {
     canvasRects.Forget();
 
     const float step = fadeSeconds > 0 ? engine::Time::RealDelta() / fadeSeconds : 1;
-    for (std::size_t i = 0; i < givesWay.size(); ++i) {
+    for (std::size_t i = 0; i < hud.givingWay.size(); ++i) {
         const std::optional<PixelRect>& round = hud.givingWay[i];
+        const bool all = i < givesWay.size();
         // The sights are among what is placed.
-        const bool over = round && (AnyOverlaps(markers, *round) || AnyOverlaps(placed, *round));
-        engine::CanvasGroup& part = *givesWay[i];
+        const bool over =
+            round && (all ? AnyOverlaps(markers, *round) || AnyOverlaps(placed, *round) : AnyOverlaps(sights, *round));
+        engine::CanvasGroup& part = all ? *givesWay[i] : *clearSights[i - givesWay.size()];
         part.SetAlpha(engine::MoveTowards(part.Alpha(), over ? givenWayAlpha : 1, step));
     }
 }

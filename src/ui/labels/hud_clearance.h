@@ -18,7 +18,8 @@ class CanvasGroup;
 /// under the HUD, in from the screen's edge and off the labels that rank before it, and fades a little in front of the
 /// player, though never so far that one the player must read gets faint. Any other canvas in the world fades where a
 /// shown HUD element covers it, but for the parts of the HUD that give way themselves: those fade where a marker to
-/// stand on, or a label, lies under them.
+/// stand on, or a label, lies under them. Nothing of the HUD that may stand over the play, such as a boost's button,
+/// is drawn over a ring or an arrow: it fades there as those parts do.
 ///
 /// A label keeps the way out that it was given for as long as that still serves, and goes home only once home is
 /// clear by a margin, so that it does not jump from frame to frame as the camera moves. A new way is looked for only
@@ -31,7 +32,9 @@ public:
     static void Describe(engine::Type<HudClearance>& type);
 
     /// Those that it was given.
-    HudRects::Parts Parts() const { return {.seeThrough = seeThrough, .givesWay = givesWay, .hides = hides}; }
+    HudRects::Parts Parts() const {
+        return {.seeThrough = seeThrough, .givesWay = givesWay, .clearSights = clearSights, .hides = hides};
+    }
     /// What the parts of the HUD that hide covered in the last frame.
     const std::vector<engine::widgets::PixelRect>& Hiding() const { return hudRects.Kept().hiding; }
 
@@ -62,7 +65,9 @@ private:
     std::vector<engine::Ref<engine::SceneObject>> seeThrough;
     /// Parts of the HUD, such as the list of what the player carries, that fade rather than hide a marker under them.
     std::vector<engine::Ref<engine::CanvasGroup>> givesWay;
-    float givenWayAlpha = 0.3f;  ///< Of such a part over a marker or a label.
+    /// Buttons and panels that stand over the play, and that fade over a ring or an arrow, as those parts do.
+    std::vector<engine::Ref<engine::CanvasGroup>> clearSights;
+    float givenWayAlpha = 0.3f;  ///< Of such a part over what it gives way to.
     /// The HUD's own buttons and panels, under which a ring or an arrow in the world counts as out of view.
     std::vector<engine::Ref<engine::SceneObject>> hides;
 

@@ -26,6 +26,14 @@ std::optional<PixelRect> KeptClear(engine::Widget& widget, const engine::Graphic
     return rect;
 }
 
+std::size_t PartCount(const HudRects::Parts& parts) {
+    return parts.givesWay.size() + parts.clearSights.size();
+}
+
+const engine::Ref<engine::CanvasGroup>& PartAt(const HudRects::Parts& parts, std::size_t i) {
+    return i < parts.givesWay.size() ? parts.givesWay[i] : parts.clearSights[i - parts.givesWay.size()];
+}
+
 bool Inside(const PixelRect& inner, const PixelRect& outer) {
     return glm::all(glm::greaterThanEqual(inner.min, outer.min)) && glm::all(glm::lessThanEqual(inner.max, outer.max));
 }
@@ -36,8 +44,9 @@ void HudRects::Gather(const engine::SceneObject& object, engine::widgets::Frame 
                       const Parts& parts, std::vector<Drawn>& drawn) {
     // As `engine::widgets::Visit` goes, but for the parts that the world shows through, which count for nothing.
     if (std::ranges::any_of(parts.seeThrough, [&](const auto& through) { return through.Get() == &object; })) return;
-    for (std::size_t i = 0; i < parts.givesWay.size(); ++i) {
-        if (parts.givesWay[i] && &parts.givesWay[i]->Object() == &object && (part < 0 || static_cast<int>(i) < part))
+    for (std::size_t i = 0; i < PartCount(parts); ++i) {
+        const engine::Ref<engine::CanvasGroup>& giving = PartAt(parts, i);
+        if (giving && &giving->Object() == &object && (part < 0 || static_cast<int>(i) < part))
             part = static_cast<int>(i);
     }
     hides = hides || std::ranges::any_of(parts.hides, [&](const auto& hiding) { return hiding.Get() == &object; });
@@ -65,13 +74,13 @@ HudRects::OnCanvas HudRects::Measure(engine::Canvas& canvas, const Parts& parts)
     return measured;
 }
 
-HudRects::Rects HudRects::Combine(std::span<const OnCanvas> measured, std::size_t partCount) {
+HudRects::Rects HudRects::Combine(std::span<const OnCanvas> measured, const Parts& parts) {
     std::vector<const Drawn*> all;
     for (const OnCanvas& canvas : measured) {
         for (const Drawn& drawn : canvas.drawn) all.push_back(&drawn);
     }
     Rects rects;
-    rects.givingWay.assign(partCount, std::nullopt);
+    rects.givingWay.assign(PartCount(parts), std::nullopt);
     for (std::size_t i = 0; i < all.size(); ++i) {
         const Drawn& drawn = *all[i];
         bool within = false;
@@ -81,10 +90,9 @@ HudRects::Rects HudRects::Combine(std::span<const OnCanvas> measured, std::size_
         }
         if (!within) rects.outline.push_back(drawn.rect);
         if (drawn.hides) rects.hiding.push_back(drawn.rect);
-        if (drawn.part < 0) {
+        if (drawn.part < 0 || static_cast<std::size_t>(drawn.part) >= parts.givesWay.size())
             rects.firm.push_back(drawn.rect);
-            continue;
-        }
+        if (drawn.part < 0) continue;
         std::optional<PixelRect>& round = rects.givingWay[static_cast<std::size_t>(drawn.part)];
         if (round) {
             round->Encapsulate(drawn.rect);
@@ -97,7 +105,7 @@ HudRects::Rects HudRects::Combine(std::span<const OnCanvas> measured, std::size_
 
 const HudRects::Rects& HudRects::Update(std::span<engine::Canvas* const> screens, const Parts& parts) {
     // The HUD mostly stands still: most frames each canvas finds itself as it was, and nothing is sorted out again.
-    bool changed = screens.size() != canvases.size() || rects.givingWay.size() != parts.givesWay.size();
+    bool changed = screens.size() != canvases.size() || rects.givingWay.size() != PartCount(parts);
     next.clear();
     for (std::size_t i = 0; i < screens.size(); ++i) {
         engine::Canvas& canvas = *screens[i];
@@ -114,14 +122,14 @@ const HudRects::Rects& HudRects::Update(std::span<engine::Canvas* const> screens
         next.push_back(std::move(measured));
     }
     std::swap(canvases, next);
-    if (changed) rects = Combine(canvases, parts.givesWay.size());
+    if (changed) rects = Combine(canvases, parts);
     return rects;
 }
 
 HudRects::Rects HudRects::Fresh(std::span<engine::Canvas* const> screens, const Parts& parts) {
     std::vector<OnCanvas> measured;
     for (engine::Canvas* canvas : screens) measured.push_back(Measure(*canvas, parts));
-    return Combine(measured, parts.givesWay.size());
+    return Combine(measured, parts);
 }
 
 void HudRects::Clear() {

@@ -32,13 +32,17 @@ public:
         std::span<const engine::Ref<engine::SceneObject>> seeThrough;
         /// They give way to what lies under them. Within several, the first listed.
         std::span<const engine::Ref<engine::CanvasGroup>> givesWay;
+        /// They stand firm over the world but for a ring or an arrow, to which they give way. Counted after
+        /// `givesWay`.
+        std::span<const engine::Ref<engine::CanvasGroup>> clearSights;
         /// Their own buttons and panels hide the world under them from the player, unlike a pop-up or an edge pointer.
         std::span<const engine::Ref<engine::SceneObject>> hides;
     };
 
     struct Rects {
-        std::vector<PixelRect> firm;                      ///< What shows, but for the parts that give way.
-        std::vector<std::optional<PixelRect>> givingWay;  ///< Round each part that gives way, when it shows.
+        std::vector<PixelRect> firm;  ///< What shows, but for the parts that give way to all under them.
+        /// Round each part that gives way, when it shows: those of `Parts::givesWay`, then of `Parts::clearSights`.
+        std::vector<std::optional<PixelRect>> givingWay;
         /// All that shows, without what lies within another: a label on a button adds nothing but work. Of two equal
         /// rectangles the first stays.
         std::vector<PixelRect> outline;
@@ -57,7 +61,7 @@ public:
 private:
     struct Drawn {
         PixelRect rect;
-        int part;  ///< Of `Parts::givesWay`, or -1.
+        int part;  ///< Of `Rects::givingWay`, or -1.
         bool hides;
 
         bool operator==(const Drawn&) const = default;
@@ -74,7 +78,7 @@ private:
     static void Gather(const engine::SceneObject& object, engine::widgets::Frame frame, int part, bool hides,
                        const Parts& parts, std::vector<Drawn>& drawn);
     static OnCanvas Measure(engine::Canvas& canvas, const Parts& parts);
-    static Rects Combine(std::span<const OnCanvas> canvases, std::size_t partCount);
+    static Rects Combine(std::span<const OnCanvas> canvases, const Parts& parts);
 
     std::vector<OnCanvas> canvases;
     std::vector<OnCanvas> next;
