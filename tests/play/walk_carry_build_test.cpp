@@ -43,7 +43,7 @@ protected:
     }
 };
 
-TEST_F(WalkCarryBuild, TyresAreFetchedToCapacityDeliveredAndBinned) {
+TEST_F(WalkCarryBuild, TyresAreFetchedToCapacityDeliveredAndKeptFromTheBin) {
     Visit("Rack/Shelf/Take/Stand", 6);
     EXPECT_EQ(Carried(), 5);
     EXPECT_TRUE(Get<ResourceHolder>("Rack").IsFull());
@@ -52,8 +52,9 @@ TEST_F(WalkCarryBuild, TyresAreFetchedToCapacityDeliveredAndBinned) {
     EXPECT_EQ(Get<ResourceHolder>("Stand").Count(), 3);
     EXPECT_EQ(Carried(), 2);
 
+    // New goods are never binned unasked.
     Visit("Bin/Stand");
-    EXPECT_EQ(Carried(), 0);
+    EXPECT_EQ(Carried(), 2);
 }
 
 TEST_F(WalkCarryBuild, MoneyAddsUpThroughRestartsInMidFlight) {
