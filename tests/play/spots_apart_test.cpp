@@ -90,8 +90,10 @@ std::string ThingOf(const SceneObject& trigger) {
 }
 
 /// Racks whose reach, a stride past either end of the shelf, meets a neighbour's, where a whole room would have to be
-/// laid out afresh to part them. Each is named here so that nothing else slips in beside them.
+/// laid out afresh to part them, and a spill between the washes whose every other place stalls a player on the second
+/// wash's marker. Each is named here so that nothing else slips in beside them.
 const std::set<std::pair<std::string, std::string>> stillTouching = {
+    {"Garage/Level/Zone2/WashLanes/Wash1/Spills/Between", "Garage/Level/Zone2/WashLanes/Wash2/Repair"},
     {"Garage/Level/Zone1/TyreHall/Bay2", "Garage/Level/Zone1/TyreHall/TyreRack"},
     {"Garage/Level/Zone2/OilHall/Bay4", "Garage/Level/Zone2/OilHall/SpareRack"},
     {"Garage/Level/Zone2/OilHall/OilHallOpen/OilRack", "Garage/Level/Zone2/OilHall/SpareRack"},
