@@ -78,7 +78,7 @@ TEST(Loudness, TheTruePeakIsTheWaveBetweenTheSamples) {
 
     // Dense treble, and a recording that starts at the top of a wave, whose cut edge is no peak.
     for (const auto& stereo : {Noise(-12, 2, 1), Noise(-12, 2, 2), Sine(1000, 0.5, 1, std::numbers::pi / 2)})
-        EXPECT_NEAR(*TruePeak(stereo), ReferencePeak(stereo, 64), 0.1);
+        EXPECT_NEAR(*TruePeak(stereo), ReferencePeak(stereo), 0.1);
 }
 
 class Limiting : public testing::Test {
@@ -136,12 +136,12 @@ TEST_F(Limiting, ALoudLowNoteComesOutAsAPureToneAtTheCeiling) {
         EXPECT_LT(HarmonicDistortion(steady, hertz), -60);
         EXPECT_LE(ToneLevel(steady, hertz), ceiling);
         EXPECT_GT(ToneLevel(steady, hertz), ceiling - 1) << "turned down no further than it needs";
-        EXPECT_LE(ReferencePeak(output, 64), ceiling);
+        EXPECT_LE(ReferencePeak(output), ceiling);
     }
 
     // Slower than the hold, each falling half wave asks for a rising gain for longer than the span that the limiter
     // keeps the lowest over, and the ceiling still holds.
-    EXPECT_LE(ReferencePeak(Limit(Sine(5, OverTheCeiling(12), 1)), 64), ceiling);
+    EXPECT_LE(ReferencePeak(Limit(Sine(5, OverTheCeiling(12), 1))), ceiling);
 }
 
 TEST_F(Limiting, DenseTrebleStaysUnderTheCeilingOfFinerMeters) {
@@ -157,8 +157,8 @@ TEST_F(Limiting, DenseTrebleStaysUnderTheCeilingOfFinerMeters) {
     for (const auto& [name, input] : loud) {
         SCOPED_TRACE(name);
         const auto output = Limit(input);
-        for (const int reach : {8, 64}) EXPECT_LE(ReferencePeak(output, reach), ceiling) << reach;
-        EXPECT_NEAR(*TruePeak(output), ReferencePeak(output, 64), 0.1);
+        EXPECT_LE(ReferencePeak(output), ceiling);
+        EXPECT_NEAR(*TruePeak(output), ReferencePeak(output), 0.1);
     }
 }
 
