@@ -1,7 +1,6 @@
 #include "support/audio_references.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <complex>
 #include <numbers>
@@ -13,10 +12,12 @@ constexpr int rate = 44100;  // The game's, written out so that nothing here com
 /// Points worked out for each sample, the first of them on it.
 constexpr int points = 32;
 /// The recording is rebuilt a block at a time, each block as if it repeated for ever. Only its middle is kept, this
-/// far from its ends, where what the repeat puts in place of the rest of the recording has died down to a few
-/// thousandths of a decibel.
-constexpr int blockLength = 4096;
-constexpr int margin = blockLength / 4;
+/// far from its ends, where what the repeat puts in place of the rest of the recording has died down to a hundredth of
+/// a decibel even for a steady tone at the very top of the band, which swings on samples farthest away.
+constexpr size_t blockLength = 16384;
+constexpr size_t margin = blockLength / 4;
+/// Samples at each end of the recording that are left out: a wave cut off there rings as a peak that nobody hears.
+constexpr size_t edge = 64;
 
 using Spectrum = std::vector<std::complex<double>>;
 
@@ -59,30 +60,36 @@ double Power(std::span<const float> stereo, double hertz) {
 }  // namespace
 
 double ReferencePeak(std::span<const float> stereo) {
+    // Silence before and after, as a converter plays the recording, so that every sample lies in some block's middle.
     const size_t frames = stereo.size() / 2;
-    const size_t length = std::min<size_t>(blockLength, std::bit_floor(frames));
-    const size_t kept = std::min<size_t>(margin, length / 4);
+    const size_t paddedFrames = std::max<size_t>(frames + 2 * margin, blockLength);
+    std::vector<float> padded(2 * paddedFrames);
+    std::ranges::copy(stereo, padded.begin() + 2 * margin);
     // Both channels at once, one as the real part and one as the imaginary: each rebuilds on its own part.
-    Spectrum block(length), fine(length * points);
+    Spectrum block(blockLength), fine(blockLength * points);
     double highest = 0;
     const auto rebuild = [&](size_t first) {
-        for (size_t i = 0; i < length; ++i) block[i] = {stereo[2 * (first + i)], stereo[2 * (first + i) + 1]};
+        for (size_t i = 0; i < blockLength; ++i) block[i] = {padded[2 * (first + i)], padded[2 * (first + i) + 1]};
         Transform(block, -1);
         // The same frequencies, with nothing above them, spread over `points` times as many samples. The one at
         // half the rate is shared between its two signs, as a real wave has it.
         std::ranges::fill(fine, 0);
-        const size_t half = length / 2;
+        const size_t half = blockLength / 2;
         for (size_t k = 0; k < half; ++k) fine[k] = block[k];
-        for (size_t k = half + 1; k < length; ++k) fine[fine.size() - length + k] = block[k];
+        for (size_t k = half + 1; k < blockLength; ++k) fine[fine.size() - blockLength + k] = block[k];
         fine[half] = fine[fine.size() - half] = block[half] / 2.0;
         Transform(fine, 1);
-        for (size_t at = kept * points; at < (length - kept) * points; ++at) {
-            const std::complex<double> both = fine[at] / static_cast<double>(length);
+        // Within the recording, and clear of its cut ends.
+        const size_t from = std::max<size_t>(first + margin, margin + edge) * points;
+        const size_t to =
+            std::min<size_t>(first + blockLength - margin, margin + frames - std::min(frames, edge)) * points;
+        for (size_t at = from; at < to; ++at) {
+            const std::complex<double> both = fine[at - first * points] / static_cast<double>(blockLength);
             highest = std::max({highest, std::abs(both.real()), std::abs(both.imag())});
         }
     };
-    for (size_t first = 0; first + length < frames; first += length - 2 * kept) rebuild(first);
-    rebuild(frames - length);  // The last block ends with the recording, so that all but its margin is looked at.
+    for (size_t first = 0; first + blockLength < paddedFrames; first += blockLength - 2 * margin) rebuild(first);
+    rebuild(paddedFrames - blockLength);  // The last block ends with the padding, so that nothing is left out.
     return 20 * std::log10(highest);
 }
 

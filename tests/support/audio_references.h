@@ -6,7 +6,8 @@
 
 /// The highest magnitude of the wave that a converter rebuilds, in dBTP, at 32 points between each two samples: the
 /// wave that holds nothing above half the rate, as a Fourier transform gives it, padded with silence above the band.
-/// Only where the sample lies a few thousand samples inside the recording, so that its cut ends do not ring.
+/// The recording is taken to be silent before and after, as a converter plays it, and its first and last few dozen
+/// samples are left out, so that its cut ends do not ring.
 double ReferencePeak(std::span<const float> stereo);
 
 /// The power of the harmonics of `hertz` against that of `hertz` itself, in decibels, on the left channel. `stereo`

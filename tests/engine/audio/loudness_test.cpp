@@ -81,6 +81,39 @@ TEST(Loudness, TheTruePeakIsTheWaveBetweenTheSamples) {
         EXPECT_NEAR(*TruePeak(stereo), ReferencePeak(stereo), 0.1);
 }
 
+TEST(Loudness, TheReferenceRebuildsWavesWhosePeaksAreKnown) {
+    const auto quarter = Sine(audioSampleRate / 4.0, 1, 1, std::numbers::pi / 4);
+    EXPECT_NEAR(ReferencePeak(quarter), 0, 0.01);
+
+    // Near the top of the band, faded in and out so that no cut edge rings: the wave's top is the sine's own.
+    for (const double hertz : {20000.0, 21000.0, 21800.0}) {
+        auto tone = Sine(hertz, 0.5, 1, 0.3);
+        const size_t fade = 4000;
+        for (size_t frame = 0; frame < fade; ++frame) {
+            const auto share = static_cast<float>(0.5 - 0.5 * std::cos(std::numbers::pi * frame / fade));
+            for (const size_t at : {2 * frame, tone.size() - 2 * frame - 2}) tone[at] = tone[at + 1] = tone[at] * share;
+        }
+        EXPECT_NEAR(ReferencePeak(tone), -6.02, 0.02) << hertz;
+    }
+
+    // A burst of noise in silence is rebuilt in full by a plain sum of sincs over its samples.
+    auto burst = Noise(-12, 0.01, 4);
+    const size_t frames = burst.size() / 2;
+    double highest = 0;
+    for (size_t channel = 0; channel < 2; ++channel) {
+        for (double at = -50; at < static_cast<double>(frames) + 50; at += 1.0 / 32) {
+            double sum = 0;
+            for (size_t i = 0; i < frames; ++i) {
+                const double offset = std::numbers::pi * (at - static_cast<double>(i));
+                sum += burst[2 * i + channel] * (offset == 0 ? 1 : std::sin(offset) / offset);
+            }
+            highest = std::max(highest, std::abs(sum));
+        }
+    }
+    const std::vector<float> silence(2 * audioSampleRate / 10);
+    EXPECT_NEAR(ReferencePeak(Join({silence, burst, silence})), 20 * std::log10(highest), 0.01);
+}
+
 class Limiting : public testing::Test {
 protected:
     static constexpr float ceiling = -1;
@@ -158,6 +191,7 @@ TEST_F(Limiting, DenseTrebleStaysUnderTheCeilingOfFinerMeters) {
         SCOPED_TRACE(name);
         const auto output = Limit(input);
         EXPECT_LE(ReferencePeak(output), ceiling);
+        EXPECT_LE(*TruePeak(output), ceiling);
         EXPECT_NEAR(*TruePeak(output), ReferencePeak(output), 0.1);
     }
 }
