@@ -60,7 +60,7 @@ TEST_F(LongMix, EachGarageInPlayStaysUnderTheCeilingOfAFinerMeter) {
         WriteFile("gamedata.json", fmt::format(R"({{"player":{{"currentLevelIndex":{}}}}})", garage));
         Boot();
         const Json mix = Do("record 60 " + Wave() + " play");
-        const double reference = ReferencePeak(Recorded(), 64);
+        const double reference = ReferencePeak(Recorded());
         EXPECT_LE(reference, -1);
         EXPECT_NEAR(mix["truePeak"].AsNumber(), reference, 0.1) << "the driver's meter reads as the finer one does";
     }

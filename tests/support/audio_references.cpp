@@ -1,40 +1,48 @@
 #include "support/audio_references.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
+#include <complex>
 #include <numbers>
 #include <vector>
 
 namespace {
 
 constexpr int rate = 44100;  // The game's, written out so that nothing here comes from the code under test.
+/// Points worked out for each sample, the first of them on it.
 constexpr int points = 32;
-constexpr double windowShape = 10;
+/// The recording is rebuilt a block at a time, each block as if it repeated for ever. Only its middle is kept, this
+/// far from its ends, where what the repeat puts in place of the rest of the recording has died down to a hundredth of
+/// a decibel even for a steady tone at the very top of the band, which swings on samples farthest away.
+constexpr size_t blockLength = 16384;
+constexpr size_t margin = blockLength / 4;
+/// Samples at each end of the recording that are left out: a wave cut off there rings as a peak that nobody hears.
+constexpr size_t edge = 64;
 
-double Bessel(double x) {
-    double sum = 1, term = 1;
-    for (int k = 1; k < 60; ++k) {
-        term *= (x / (2 * k)) * (x / (2 * k));
-        sum += term;
+using Spectrum = std::vector<std::complex<double>>;
+
+/// In place, unscaled; `sign` -1 forward and +1 back. `values` has a power of two in size.
+void Transform(Spectrum& values, int sign) {
+    const size_t size = values.size();
+    for (size_t i = 1, j = 0; i < size; ++i) {
+        size_t bit = size >> 1;
+        for (; j & bit; bit >>= 1) j ^= bit;
+        j ^= bit;
+        if (i < j) std::swap(values[i], values[j]);
     }
-    return sum;
-}
-
-/// `weights[i][point]` takes sample i of the reach to the point that far past the middle one.
-std::vector<std::array<double, points>> Weights(int reach) {
-    std::vector<std::array<double, points>> weights(2 * reach);
-    for (int i = 0; i < 2 * reach; ++i) {
-        for (int point = 0; point < points; ++point) {
-            const double offset = reach - 1 - i + static_cast<double>(point) / points;
-            const double share = offset / reach;
-            const double sinc = offset == 0 ? 1 : std::sin(std::numbers::pi * offset) / (std::numbers::pi * offset);
-            weights[i][point] = std::abs(share) >= 1
-                                    ? 0
-                                    : sinc * Bessel(windowShape * std::sqrt(1 - share * share)) / Bessel(windowShape);
+    for (size_t half = 1; half < size; half *= 2) {
+        // Each from its own angle rather than by repeated turns, which would drift over a long transform.
+        std::vector<std::complex<double>> turns(half);
+        for (size_t k = 0; k < half; ++k) turns[k] = std::polar(1.0, sign * std::numbers::pi * k / half);
+        for (size_t start = 0; start < size; start += 2 * half) {
+            for (size_t k = 0; k < half; ++k) {
+                const std::complex<double> even = values[start + k];
+                const std::complex<double> odd = values[start + k + half] * turns[k];
+                values[start + k] = even + odd;
+                values[start + k + half] = even - odd;
+            }
         }
     }
-    return weights;
 }
 
 /// Goertzel's recurrence, over the left channel.
@@ -51,30 +59,37 @@ double Power(std::span<const float> stereo, double hertz) {
 
 }  // namespace
 
-double ReferencePeak(std::span<const float> stereo, int reach) {
-    const auto weights = Weights(reach);
-    // Bounds, so that most points need not be worked out: none swings past its samples weighted by the largest
-    // weight that each has for any point.
-    std::vector<double> largest(weights.size());
-    for (size_t i = 0; i < weights.size(); ++i) {
-        for (const double weight : weights[i]) largest[i] = std::max(largest[i], std::abs(weight));
-    }
+double ReferencePeak(std::span<const float> stereo) {
+    // Silence before and after, as a converter plays the recording, so that every sample lies in some block's middle.
+    const size_t frames = stereo.size() / 2;
+    const size_t paddedFrames = std::max<size_t>(frames + 2 * margin, blockLength);
+    std::vector<float> padded(2 * paddedFrames);
+    std::ranges::copy(stereo, padded.begin() + 2 * margin);
+    // Both channels at once, one as the real part and one as the imaginary: each rebuilds on its own part.
+    Spectrum block(blockLength), fine(blockLength * points);
     double highest = 0;
-    for (int channel = 0; channel < 2; ++channel) {
-        std::vector<double> wave;
-        for (size_t i = channel; i < stereo.size(); i += 2) wave.push_back(stereo[i]);
-        for (size_t first = 0; first + weights.size() <= wave.size(); ++first) {
-            const double* samples = &wave[first];
-            double bound = 0;
-            for (size_t i = 0; i < weights.size(); ++i) bound += largest[i] * std::abs(samples[i]);
-            if (bound <= highest) continue;
-            std::array<double, points> sums{};
-            for (size_t i = 0; i < weights.size(); ++i) {
-                for (int point = 0; point < points; ++point) sums[point] += weights[i][point] * samples[i];
-            }
-            for (const double sum : sums) highest = std::max(highest, std::abs(sum));
+    const auto rebuild = [&](size_t first) {
+        for (size_t i = 0; i < blockLength; ++i) block[i] = {padded[2 * (first + i)], padded[2 * (first + i) + 1]};
+        Transform(block, -1);
+        // The same frequencies, with nothing above them, spread over `points` times as many samples. The one at
+        // half the rate is shared between its two signs, as a real wave has it.
+        std::ranges::fill(fine, 0);
+        const size_t half = blockLength / 2;
+        for (size_t k = 0; k < half; ++k) fine[k] = block[k];
+        for (size_t k = half + 1; k < blockLength; ++k) fine[fine.size() - blockLength + k] = block[k];
+        fine[half] = fine[fine.size() - half] = block[half] / 2.0;
+        Transform(fine, 1);
+        // Within the recording, and clear of its cut ends.
+        const size_t from = std::max<size_t>(first + margin, margin + edge) * points;
+        const size_t to =
+            std::min<size_t>(first + blockLength - margin, margin + frames - std::min(frames, edge)) * points;
+        for (size_t at = from; at < to; ++at) {
+            const std::complex<double> both = fine[at - first * points] / static_cast<double>(blockLength);
+            highest = std::max({highest, std::abs(both.real()), std::abs(both.imag())});
         }
-    }
+    };
+    for (size_t first = 0; first + blockLength < paddedFrames; first += blockLength - 2 * margin) rebuild(first);
+    rebuild(paddedFrames - blockLength);  // The last block ends with the padding, so that nothing is left out.
     return 20 * std::log10(highest);
 }
 

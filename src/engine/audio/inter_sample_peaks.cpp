@@ -7,8 +7,10 @@
 namespace engine {
 namespace {
 
-/// The Kaiser window's shape: its ripples stay well below what a level meter shows.
-constexpr double windowShape = 9;
+/// The Kaiser window's shape. Its ripples stay some 50 dB down, a fraction of what a level meter shows, and the
+/// narrower the window the more of the band next to half the rate the points follow: there the wave swings on samples
+/// far to each side, and a wider window reads dense treble short.
+constexpr double windowShape = 5;
 
 double Bessel(double x) {
     double sum = 1, term = 1;
@@ -82,7 +84,7 @@ float InterSamplePeaks<Reach, Points>::MostSwing() {
     return Weights<Reach, Points>::Get().mostSwing;
 }
 
-template class InterSamplePeaks<32, 8>;
-template class InterSamplePeaks<64, 16>;
+template class InterSamplePeaks<64, 8>;
+template class InterSamplePeaks<256, 16>;
 
 }  // namespace engine

@@ -34,8 +34,9 @@ private:
 };
 
 /// What the limiter listens with, for every sample of the mix.
-using LimiterPeaks = InterSamplePeaks<32, 8>;
-/// What a meter reads with, where the cost matters less than what it might miss of what the limiter let through.
-using MeterPeaks = InterSamplePeaks<64, 16>;
+using LimiterPeaks = InterSamplePeaks<64, 8>;
+/// What a meter reads with, where the cost matters less than what it might miss of what the limiter let through: to a
+/// tenth of a decibel of the wave that a converter rebuilds, dense treble included.
+using MeterPeaks = InterSamplePeaks<256, 16>;
 
 }  // namespace engine

@@ -78,7 +78,40 @@ TEST(Loudness, TheTruePeakIsTheWaveBetweenTheSamples) {
 
     // Dense treble, and a recording that starts at the top of a wave, whose cut edge is no peak.
     for (const auto& stereo : {Noise(-12, 2, 1), Noise(-12, 2, 2), Sine(1000, 0.5, 1, std::numbers::pi / 2)})
-        EXPECT_NEAR(*TruePeak(stereo), ReferencePeak(stereo, 64), 0.1);
+        EXPECT_NEAR(*TruePeak(stereo), ReferencePeak(stereo), 0.1);
+}
+
+TEST(Loudness, TheReferenceRebuildsWavesWhosePeaksAreKnown) {
+    const auto quarter = Sine(audioSampleRate / 4.0, 1, 1, std::numbers::pi / 4);
+    EXPECT_NEAR(ReferencePeak(quarter), 0, 0.01);
+
+    // Near the top of the band, faded in and out so that no cut edge rings: the wave's top is the sine's own.
+    for (const double hertz : {20000.0, 21000.0, 21800.0}) {
+        auto tone = Sine(hertz, 0.5, 1, 0.3);
+        const size_t fade = 4000;
+        for (size_t frame = 0; frame < fade; ++frame) {
+            const auto share = static_cast<float>(0.5 - 0.5 * std::cos(std::numbers::pi * frame / fade));
+            for (const size_t at : {2 * frame, tone.size() - 2 * frame - 2}) tone[at] = tone[at + 1] = tone[at] * share;
+        }
+        EXPECT_NEAR(ReferencePeak(tone), -6.02, 0.02) << hertz;
+    }
+
+    // A burst of noise in silence is rebuilt in full by a plain sum of sincs over its samples.
+    auto burst = Noise(-12, 0.01, 4);
+    const size_t frames = burst.size() / 2;
+    double highest = 0;
+    for (size_t channel = 0; channel < 2; ++channel) {
+        for (double at = -50; at < static_cast<double>(frames) + 50; at += 1.0 / 32) {
+            double sum = 0;
+            for (size_t i = 0; i < frames; ++i) {
+                const double offset = std::numbers::pi * (at - static_cast<double>(i));
+                sum += burst[2 * i + channel] * (offset == 0 ? 1 : std::sin(offset) / offset);
+            }
+            highest = std::max(highest, std::abs(sum));
+        }
+    }
+    const std::vector<float> silence(2 * audioSampleRate / 10);
+    EXPECT_NEAR(ReferencePeak(Join({silence, burst, silence})), 20 * std::log10(highest), 0.01);
 }
 
 class Limiting : public testing::Test {
@@ -136,12 +169,12 @@ TEST_F(Limiting, ALoudLowNoteComesOutAsAPureToneAtTheCeiling) {
         EXPECT_LT(HarmonicDistortion(steady, hertz), -60);
         EXPECT_LE(ToneLevel(steady, hertz), ceiling);
         EXPECT_GT(ToneLevel(steady, hertz), ceiling - 1) << "turned down no further than it needs";
-        EXPECT_LE(ReferencePeak(output, 64), ceiling);
+        EXPECT_LE(ReferencePeak(output), ceiling);
     }
 
     // Slower than the hold, each falling half wave asks for a rising gain for longer than the span that the limiter
     // keeps the lowest over, and the ceiling still holds.
-    EXPECT_LE(ReferencePeak(Limit(Sine(5, OverTheCeiling(12), 1)), 64), ceiling);
+    EXPECT_LE(ReferencePeak(Limit(Sine(5, OverTheCeiling(12), 1))), ceiling);
 }
 
 TEST_F(Limiting, DenseTrebleStaysUnderTheCeilingOfFinerMeters) {
@@ -157,8 +190,9 @@ TEST_F(Limiting, DenseTrebleStaysUnderTheCeilingOfFinerMeters) {
     for (const auto& [name, input] : loud) {
         SCOPED_TRACE(name);
         const auto output = Limit(input);
-        for (const int reach : {8, 64}) EXPECT_LE(ReferencePeak(output, reach), ceiling) << reach;
-        EXPECT_NEAR(*TruePeak(output), ReferencePeak(output, 64), 0.1);
+        EXPECT_LE(ReferencePeak(output), ceiling);
+        EXPECT_LE(*TruePeak(output), ceiling);
+        EXPECT_NEAR(*TruePeak(output), ReferencePeak(output), 0.1);
     }
 }
 
