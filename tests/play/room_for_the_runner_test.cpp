@@ -404,11 +404,11 @@ TEST_P(RoomForTheRunner, AtEveryStageNoGapTrapsTheRunnerRingsAreClearAndEverythi
     EXPECT_THAT(faults, testing::IsEmpty()) << fmt::format("{}", fmt::join(faults, "\n"));
 }
 
-INSTANTIATE_TEST_SUITE_P(EachGarage, RoomForTheRunner, testing::Values(0),
+INSTANTIATE_TEST_SUITE_P(EachGarage, RoomForTheRunner, testing::Values(0, 2),
                          [](const auto& info) { return fmt::format("Garage{}", info.param + 1); });
 // These still break the rules in places, listed by name when they run: run them with --gtest_also_run_disabled_tests
 // while mending them.
-INSTANTIATE_TEST_SUITE_P(DISABLED_EachGarage, RoomForTheRunner, testing::Values(1, 2),
+INSTANTIATE_TEST_SUITE_P(DISABLED_EachGarage, RoomForTheRunner, testing::Values(1),
                          [](const auto& info) { return fmt::format("Garage{}", info.param + 1); });
 
 }  // namespace
