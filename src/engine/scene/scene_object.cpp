@@ -63,7 +63,8 @@ Component& SceneObject::AddDormant(const TypeInfo& type) {
     component->kind = Component::KindOf(typeid(made));
     hasPoseWatchers |= component->hooks.poseChanged;
     hasDrawOffsetWatchers |= component->hooks.drawOffsetChanged;
-    if (hasPoseWatchers || hasDrawOffsetWatchers) Watch(this);
+    if (hasPoseWatchers) Watch(this, &SceneObject::poseWatched);
+    if (hasDrawOffsetWatchers) Watch(this, &SceneObject::drawOffsetWatched);
     return *components.emplace_back(std::move(component));
 }
 
@@ -137,12 +138,14 @@ void SceneObject::MoveTo(Scene& newScene, SceneObject* newParent) {
     parent = newParent;
     Rehome(newScene);
     Siblings().push_back(std::move(self));
-    if (watched) Watch(parent);
+    for (bool SceneObject::* watched : {&SceneObject::poseWatched, &SceneObject::drawOffsetWatched}) {
+        if (this->*watched) Watch(parent, watched);
+    }
     InvalidatePose();
 }
 
-void SceneObject::Watch(SceneObject* object) {
-    for (; object && !object->watched; object = object->parent) object->watched = true;
+void SceneObject::Watch(SceneObject* object, bool SceneObject::* watched) {
+    for (; object && !(object->*watched); object = object->parent) object->*watched = true;
 }
 
 void SceneObject::Rehome(Scene& newScene) {
@@ -255,19 +258,19 @@ void SceneObject::SetDrawOffset(const std::optional<Mat4>& offset) {
     } else {
         drawOffset = std::make_unique<Mat4>(*offset);
     }
-    if (watched) NotifyDrawOffsetChanged();
+    if (drawOffsetWatched) NotifyDrawOffsetChanged();
 }
 
 void SceneObject::NotifyDrawOffsetChanged() {
     if (hasDrawOffsetWatchers) Lifecycle::NotifyDrawOffsetChanged(*this);
     for (const auto& child : children) {
-        if (child->watched) child->NotifyDrawOffsetChanged();
+        if (child->drawOffsetWatched) child->NotifyDrawOffsetChanged();
     }
 }
 
 void SceneObject::InvalidatePose() {
     // What is stale already has all below it stale, but those that watch still hear of every move.
-    if (std::exchange(poseStale, true) && !watched) return;
+    if (std::exchange(poseStale, true) && !poseWatched) return;
     if (hasPoseWatchers) Lifecycle::NotifyPoseChanged(*this);
     for (const auto& child : children) child->InvalidatePose();
 }

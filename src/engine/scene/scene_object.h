@@ -179,8 +179,8 @@ private:
     void InvalidatePose();
     void RefreshPose() const;
     void NotifyDrawOffsetChanged();
-    /// It and its ancestors may have watchers below them.
-    static void Watch(SceneObject* object);
+    /// It and its ancestors may have watchers of that kind below them.
+    static void Watch(SceneObject* object, bool SceneObject::* watched);
 
     Vec3 localPosition;
     Quat localRotation = NoRotation;
@@ -190,8 +190,9 @@ private:
     mutable bool poseStale = true;  ///< When set, it is set on every descendant too.
     bool hasPoseWatchers = false;
     bool hasDrawOffsetWatchers = false;
-    /// Whether it or anything below it may have watchers of either kind. Set for good: it only saves walks.
-    bool watched = false;
+    /// Whether it or anything below it may have watchers of each kind. Set for good: they only save walks.
+    bool poseWatched = false;
+    bool drawOffsetWatched = false;
 
     bool activeSelf = true;
     bool active = false;
