@@ -1,5 +1,6 @@
 #include "pawns/workers/errands.h"
 
+#include <algorithm>
 #include <ranges>
 
 #include "cars/jobs/car_pit_stop_sequence.h"
@@ -123,7 +124,8 @@ void WorkerPutBack::Initialize(Bot& runner) {
 }
 
 void WorkerPutBack::OnUpdate() {
-    if (!storage || !storage->Object().IsActive() || storage->IsFull()) GoOn();
+    const auto takes = [this](const auto& item) { return Takes(*storage, *item); };
+    if (!storage || !std::ranges::any_of(Stack().Items(), takes)) GoOn();
 }
 
 void WorkerPutBack::GoOn() {
@@ -131,8 +133,8 @@ void WorkerPutBack::GoOn() {
     if (!next) return OnCompleted();
     if (next == storage) return;
     storage = next;
-    const auto zone =
-        storage->WithdrawInteractable() ? storage->WithdrawInteractable() : storage->DepositInteractable();
+    // A machine's withdraw zone closes once its product has been taken.
+    const auto zone = storage->DepositInteractable() ? storage->DepositInteractable() : storage->WithdrawInteractable();
     WalkTo(zone->NavPoint());
 }
 
@@ -156,8 +158,13 @@ Ref<ResourceStorage> WorkerPutBack::FindStorage() const {
 }
 
 bool WorkerPutBack::Takes(const ResourceStorage& target, const ResourcePickup& item) {
-    // Only onto a shelf, which has no zone to take things in: a machine would work on what it was given.
-    if (!target.WithdrawInteractable() || target.DepositInteractable() || !target.Object().IsActive()) return false;
+    const bool reachable = target.WithdrawInteractable() || target.DepositInteractable();
+    if (!reachable || !target.Object().IsActive()) return false;
+    if (target.IsMachine()) {
+        // It gets back only its own, and only while it stands open and empty.
+        return item.TakenFrom().Get() == &target && target.DepositInteractable()->Object().IsActive() &&
+               !target.IsFull() && target.TakesBack(item);
+    }
     if (!target.ResourceTypeSupported(item.Type())) return false;
     // As `TakeBack` allows.
     return item.TakenFrom().Get() == &target || !target.IsFull();

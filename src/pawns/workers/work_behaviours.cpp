@@ -110,6 +110,12 @@ Ref<CarPitStopSequence> WorkerMechanicBehaviour::AvailableJob() const {
     return job.As<CarGenericAutomaticTimeSequence>() ? nullptr : job;
 }
 
+bool WorkerMechanicBehaviour::HasCar() const {
+    const Ref<PitStopOrder> order = assignedPitStop->Order();
+    const Ref<CarPitStop> car = order ? order->GetCarPitStop() : Ref<CarPitStop>{};
+    return car && !car->Completed();
+}
+
 void WorkerMechanicBehaviour::AssignWork() {
     const Ref<CarPitStopSequence> job = AvailableJob();
     if (const auto tires = job.As<CarTireChangeSequence>()) return HandTo<WorkerTireReplace>(tires);
@@ -120,6 +126,12 @@ void WorkerMechanicBehaviour::AssignWork() {
 
 std::unique_ptr<WorkerWorkBehaviour> WorkerTuningBehaviour::Copy() const {
     return std::make_unique<WorkerTuningBehaviour>(*this);
+}
+
+void WorkerTuningBehaviour::IdleWait() {
+    // Between the jobs of one car an old part is that car's, and no spare replaces it. Once the car has gone, it
+    // is junk, and would keep the table's product out of the tuner's hands.
+    HasCar() || !Stack().ContainsTrash() ? CountDownToStroll() : EmptyStack();
 }
 
 void WorkerTuningBehaviour::AssignWork() {
