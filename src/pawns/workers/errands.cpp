@@ -34,9 +34,10 @@ WorkerGetResources::WorkerGetResources(ResourceType type, int amount, Callback<>
 void WorkerGetResources::Initialize(Bot& runner) {
     WorkerErrand::Initialize(runner);
     if (amount <= 0) return OnCompleted();
-    if (!Stack().IsEmpty() && !Stack().ContainsItemType(type)) return HandTo<WorkerGoToTrash>(onCompleted);
-
     FindSource();
+    // Junk goes first. New goods stay in hand while there is room beside them, as they may have nowhere to go.
+    const bool inTheWay = Stack().ContainsTrash() || !itemData || !Stack().HasRoomFor(itemData);
+    if (!Stack().IsEmpty() && !Stack().ContainsItemType(type) && inTheWay) return HandTo<WorkerGoToTrash>(onCompleted);
     if (!Stack().CanPickupItem(itemData)) return OnCompleted();
     ListenForEnd();
     WalkTo(details.storage ? details.storage->WithdrawInteractable()->NavPoint() : interactableSpawner->NavPoint());

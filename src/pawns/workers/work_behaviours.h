@@ -60,8 +60,9 @@ protected:
     engine::Ref<CarPitStopSequence> AvailableJob() const;
     /// False from the moment the bay's car is served or has gone until the next one is in.
     bool HasCar() const;
-    /// Takes an item to its machine. If a finished `product` has been left in there, the worker takes that out first.
-    void FeedMachine(ResourceType item, ResourceType product);
+    /// Takes an item to its machine. If a finished product of any kind has been left in there, the worker takes that
+    /// out first.
+    void FeedMachine(ResourceType item);
 
 private:
     static constexpr float DefaultGoIdleTime = 10;
