@@ -225,6 +225,8 @@ void PawnStackInventory::Deposit(ResourceStorage& storage, bool putBack) {
     const std::vector<engine::Ref<ResourcePickup>> fromTheTop(items.rbegin(), items.rend());
     for (const engine::Ref<ResourcePickup>& item : fromTheTop) {
         const bool itsOwn = putBack && item->TakenFrom().Get() == &storage;
+        // A machine that is given back its own must get nothing else.
+        if (putBack && !itsOwn && storage.IsMachine()) continue;
         if (!(itsOwn ? storage.TakeBack(item) : storage.Add(item))) continue;
         SoundSystem::Instance()->DepositItem(Object().Position());
         item->LockCooldown(DepositLock);

@@ -25,6 +25,8 @@ public:
     engine::Event<>& OnItemRemoved() { return onItemRemoved; }
 
     bool CanPickupItem(const engine::Asset<ResourceData>& itemData) const;
+    /// As `CanPickupItem`, but for the cooldown.
+    bool HasRoomFor(const engine::Asset<ResourceData>& itemData) const;
     /// The item is on the stack at once, and then flies to its place.
     bool AddItem(ResourcePickup& item, bool forceDisableCooldown = false);
     /// The same for an item that is handed over at the end of a job, such as a wheel's old tyre: only a want of room
@@ -61,7 +63,6 @@ public:
 
 private:
     bool CanPickupItemIgnoringWeight(const engine::Asset<ResourceData>& itemData) const;
-    bool HasRoomFor(const engine::Asset<ResourceData>& itemData) const;
     void Stack(ResourcePickup& item, bool startCooldown);
     void Deposit(ResourceStorage& storage, bool putBack);
     void Withdraw(ResourceStorage& storage);

@@ -31,7 +31,8 @@ void WorkerCarTask::OnInteractablesCompleted() const {
 
 bool WorkerCarTask::CheckForResources(CarSequenceInteractable& part, ResourceType type, int amount) const {
     if (Stack().ContainsItemType(type)) return true;
-    if (!Stack().IsEmpty()) {
+    // Fetching makes room as it needs to.
+    if (Stack().ContainsTrash()) {
         EmptyStack();
     } else if (const auto oldPart = OldPartOf(type); oldPart && IsLost(*oldPart, type)) {
         // The racks of spares are for this, and may be closed to mechanics so that a tuner collects from its table.

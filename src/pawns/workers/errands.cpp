@@ -1,5 +1,6 @@
 #include "pawns/workers/errands.h"
 
+#include <algorithm>
 #include <ranges>
 
 #include "cars/jobs/car_pit_stop_sequence.h"
@@ -33,9 +34,10 @@ WorkerGetResources::WorkerGetResources(ResourceType type, int amount, Callback<>
 void WorkerGetResources::Initialize(Bot& runner) {
     WorkerErrand::Initialize(runner);
     if (amount <= 0) return OnCompleted();
-    if (!Stack().IsEmpty() && !Stack().ContainsItemType(type)) return HandTo<WorkerGoToTrash>(onCompleted);
-
     FindSource();
+    // Junk goes first. New goods stay in hand while there is room beside them, as they may have nowhere to go.
+    const bool inTheWay = Stack().ContainsTrash() || !itemData || !Stack().HasRoomFor(itemData);
+    if (!Stack().IsEmpty() && !Stack().ContainsItemType(type) && inTheWay) return HandTo<WorkerGoToTrash>(onCompleted);
     if (!Stack().CanPickupItem(itemData)) return OnCompleted();
     ListenForEnd();
     WalkTo(details.storage ? details.storage->WithdrawInteractable()->NavPoint() : interactableSpawner->NavPoint());
@@ -123,7 +125,8 @@ void WorkerPutBack::Initialize(Bot& runner) {
 }
 
 void WorkerPutBack::OnUpdate() {
-    if (!storage || !storage->Object().IsActive() || storage->IsFull()) GoOn();
+    const auto takes = [this](const auto& item) { return Takes(*storage, *item); };
+    if (!storage || !std::ranges::any_of(Stack().Items(), takes)) GoOn();
 }
 
 void WorkerPutBack::GoOn() {
@@ -131,8 +134,8 @@ void WorkerPutBack::GoOn() {
     if (!next) return OnCompleted();
     if (next == storage) return;
     storage = next;
-    const auto zone =
-        storage->WithdrawInteractable() ? storage->WithdrawInteractable() : storage->DepositInteractable();
+    // A machine's withdraw zone closes once its product has been taken.
+    const auto zone = storage->DepositInteractable() ? storage->DepositInteractable() : storage->WithdrawInteractable();
     WalkTo(zone->NavPoint());
 }
 
@@ -156,8 +159,13 @@ Ref<ResourceStorage> WorkerPutBack::FindStorage() const {
 }
 
 bool WorkerPutBack::Takes(const ResourceStorage& target, const ResourcePickup& item) {
-    // Only onto a shelf, which has no zone to take things in: a machine would work on what it was given.
-    if (!target.WithdrawInteractable() || target.DepositInteractable() || !target.Object().IsActive()) return false;
+    const bool reachable = target.WithdrawInteractable() || target.DepositInteractable();
+    if (!reachable || !target.Object().IsActive()) return false;
+    if (target.IsMachine()) {
+        // It gets back only its own, and only while it stands open and empty.
+        return item.TakenFrom().Get() == &target && target.DepositInteractable()->Object().IsActive() &&
+               !target.IsFull() && target.TakesBack(item);
+    }
     if (!target.ResourceTypeSupported(item.Type())) return false;
     // As `TakeBack` allows.
     return item.TakenFrom().Get() == &target || !target.IsFull();

@@ -86,8 +86,9 @@ public:
     void OnReachedTrash();
 };
 
-/// Takes each item back to the shelf it came from, or else to one that stocks its kind, one shelf at a time. What no
-/// shelf of the zone will take, such as a machine's product, stays on the stack: a worker never drops anything.
+/// Takes each item back to the storage it came from, or else to one that stocks its kind, one storage at a time. A
+/// machine's product goes back only into that very machine, while it is idle and will take it. What nothing will
+/// take stays on the stack: a worker never drops anything.
 class WorkerPutBack : public WorkerErrand {
 public:
     explicit WorkerPutBack(engine::Callback<> onCompleted) : WorkerErrand(std::move(onCompleted)) {}

@@ -16,6 +16,7 @@
 #include "pawns/workers/car_tasks.h"
 #include "pawns/workers/errands.h"
 #include "pawns/workers/worker.h"
+#include "world/holders/resource_storage_interactable.h"
 #include "world/production/crafting_station.h"
 #include "world/production/resource_converter.h"
 #include "world/staff/worker_station.h"
@@ -84,14 +85,15 @@ void WorkerMechanicBehaviour::OnUpdate() {
 
 bool WorkerMechanicBehaviour::SpecialItemCheck() {
     if (!Stack().ContainsItemType(ResourceType::CarBattery)) return false;
-    FeedMachine(ResourceType::CarBattery, ResourceType::CarBattery_Charged);
+    FeedMachine(ResourceType::CarBattery);
     return true;
 }
 
-void WorkerMechanicBehaviour::FeedMachine(ResourceType item, ResourceType product) {
+void WorkerMechanicBehaviour::FeedMachine(ResourceType item) {
     const Ref<ResourceStorage> machine = worker->GetResourceStorageEmpty(item, StoragePermissions::Deposit, false);
     const Ref<ResourcePickup> left = machine && machine->IsFull() ? machine->GetLastItem() : nullptr;
-    if (!left || left->Type() != product || !left->Ready()) {
+    // Whatever it has finished, of any kind, keeps the next item out.
+    if (!left || !machine->WithdrawInteractable()->Object().IsActive()) {
         HandTo<WorkerDepositStorage>(item, machine, BackToStation());
     } else if (Stack().GetAvailableCarryWeight() < left->Data()->Weight()) {
         EmptyStack();
@@ -110,6 +112,12 @@ Ref<CarPitStopSequence> WorkerMechanicBehaviour::AvailableJob() const {
     return job.As<CarGenericAutomaticTimeSequence>() ? nullptr : job;
 }
 
+bool WorkerMechanicBehaviour::HasCar() const {
+    const Ref<PitStopOrder> order = assignedPitStop->Order();
+    const Ref<CarPitStop> car = order ? order->GetCarPitStop() : Ref<CarPitStop>{};
+    return car && !car->Completed();
+}
+
 void WorkerMechanicBehaviour::AssignWork() {
     const Ref<CarPitStopSequence> job = AvailableJob();
     if (const auto tires = job.As<CarTireChangeSequence>()) return HandTo<WorkerTireReplace>(tires);
@@ -122,6 +130,12 @@ std::unique_ptr<WorkerWorkBehaviour> WorkerTuningBehaviour::Copy() const {
     return std::make_unique<WorkerTuningBehaviour>(*this);
 }
 
+void WorkerTuningBehaviour::IdleWait() {
+    // Between the jobs of one car an old part is that car's, and no spare replaces it. Once the car has gone, it
+    // is junk, and would keep the table's product out of the tuner's hands.
+    HasCar() || !Stack().ContainsTrash() ? CountDownToStroll() : EmptyStack();
+}
+
 void WorkerTuningBehaviour::AssignWork() {
     const Ref<CarPitStopSequence> job = AvailableJob();
     if (const auto hold = job.As<CarTimeSequence>()) return HandTo<WorkerGenericTimeCar>(hold);
@@ -131,10 +145,13 @@ void WorkerTuningBehaviour::AssignWork() {
 void WorkerTuningBehaviour::AssignDelivery(GenericResourceInteractSequence& job) {
     if (Stack().IsEmpty()) return HandTo<WorkerGenericCar>(job);
 
+    // A car's own part goes to the table before anything else in hand is seen to.
+    for (const ResourceType oldPart : OldParts) {
+        if (Stack().ContainsItemType(oldPart)) return ConvertPart(oldPart);
+    }
     const ResourcePickup& part = *Stack().Items().front();
-    if (std::ranges::count(OldParts, part.Type()) > 0) return ConvertPart(part.Type());
     if (std::ranges::count(TunedParts, part.Type()) == 0) return;
-    part.Ready() ? HandTo<WorkerGenericCar>(job) : FeedMachine(part.Type(), part.Type());
+    part.Ready() ? HandTo<WorkerGenericCar>(job) : FeedMachine(part.Type());
 }
 
 void WorkerTuningBehaviour::ConvertPart(ResourceType oldPart) {

@@ -58,8 +58,11 @@ protected:
     virtual void AssignWork();
 
     engine::Ref<CarPitStopSequence> AvailableJob() const;
-    /// Takes an item to its machine. If a finished `product` has been left in there, the worker takes that out first.
-    void FeedMachine(ResourceType item, ResourceType product);
+    /// False from the moment the bay's car is served or has gone until the next one is in.
+    bool HasCar() const;
+    /// Takes an item to its machine. If a finished product of any kind has been left in there, the worker takes that
+    /// out first.
+    void FeedMachine(ResourceType item);
 
 private:
     static constexpr float DefaultGoIdleTime = 10;
@@ -71,13 +74,13 @@ private:
 };
 
 /// A mechanic who takes the part that comes off a car through the tuning table and the painter, and fits it again.
-/// It serves only holds and deliveries of tuning parts, and never bins a part for lack of work.
+/// It serves only holds and deliveries of tuning parts, and bins an old part only once its car has gone.
 class WorkerTuningBehaviour : public WorkerMechanicBehaviour {
 public:
     std::unique_ptr<WorkerWorkBehaviour> Copy() const override;
 
 private:
-    void IdleWait() override { CountDownToStroll(); }
+    void IdleWait() override;
     void AssignWork() override;
 
     void AssignDelivery(GenericResourceInteractSequence& job);

@@ -80,10 +80,14 @@ bool ResourceHolder::Add(Item item, bool force) {
 }
 
 bool ResourceHolder::TakeBack(Item item) {
-    if (!item || item->TakenFrom().Get() != this || !CustomCondition(*item)) return false;
-    if (IsFull() && !ResourceTypeSupported(item->Type())) return false;
+    if (!item || !TakesBack(*item)) return false;
     Stock(item);
     return true;
+}
+
+bool ResourceHolder::TakesBack(const ResourcePickup& item) const {
+    if (item.TakenFrom().Get() != this || !CustomCondition(item)) return false;
+    return !IsFull() || ResourceTypeSupported(item.Type());
 }
 
 void ResourceHolder::Stock(const Item& item) {

@@ -46,6 +46,8 @@ public:
     /// For an item that was taken from here, and that may go back whatever its kind. One of a kind that is stocked
     /// here goes back on top even when the holder has filled up again since.
     bool TakeBack(Item item);
+    /// Whether `TakeBack` would take it now.
+    bool TakesBack(const ResourcePickup& item) const;
     /// For stock that was there all along: no checks, no events. Give many at once, as each call lays all of it out.
     void ForceAdd(Item item) { ForceAdd(std::span(&item, 1)); }
     virtual void ForceAdd(std::span<const Item> items);

@@ -13,6 +13,8 @@ public:
     engine::Ref<ResourceStorageInteractable> DepositInteractable() const { return depositInteractable; }
     engine::Ref<ResourceStorageInteractable> WithdrawInteractable() const { return withdrawInteractable; }
     bool AllowMechanics() const { return allowedMechanics; }
+    /// A machine works on whatever it is given, rather than keeping it.
+    virtual bool IsMachine() const { return false; }
 
     /// The slot that the next item will get: in the world, and in this object's space.
     engine::Vec3 GetNextPosition() const { return GetIndexPosition(Count()); }

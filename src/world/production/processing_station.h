@@ -9,6 +9,8 @@ class ProcessingStation : public ResourceStorage {
 public:
     static void Describe(engine::Type<ProcessingStation>& type);
 
+    bool IsMachine() const override { return true; }
+
 protected:
     /// Seconds of game time before the ring fills, and again after it.
     static constexpr float SettleTime = 0.5f;
