@@ -189,7 +189,8 @@ void WorkerResourceCrafting::OnUpdate() {
         if (targetNavPoint) return;
         targetNavPoint = craftingStation->NavPoint();
         WalkTo(targetNavPoint);
-    } else if (Stack().IsEmpty()) {
+    } else if (!Stack().ContainsTrash()) {
+        // New goods for another stage stay in hand, and the fetch goes on beside them while there is room.
         HandTo<WorkerGetResources>(required->Type(), required->RemainingAmountCurrent(), onCompleted,
                                    WorkerGetResources::Details{.craftingStage = &craftingStation->GetCurrentStage()});
     } else {
