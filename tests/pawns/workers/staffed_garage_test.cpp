@@ -323,6 +323,31 @@ TEST_F(Leftovers, AMechanicPutsBackOnTheirFullRackTheTyresOfACarThatLeftAndDrops
     EXPECT_GT(rack.Count(), 12) << "it was full again before the tyres came back";
 }
 
+/// A bench's filler, the bench's parts, and a stand for its engines, but no bin and no rack of covers.
+class BenchFiller : public WorldTest {
+protected:
+    BenchFiller() {
+        Boot(fmt::format(
+            "[{}, {}, {}, {}, {}, {}]", Rack("blocks", -20, 20), Rack("mechanisms", -35, 20),
+            Station("Covers", "supply", -50, 20, R"("resource": "resources/covers", "amount": 1, "waits": false)"),
+            Station("Bench", "bench", -40, -10),
+            Station("Stand", "stand", -15, -20, R"("resource": "resources/engine")"),
+            Filler("Bench/Output", "Stand/Shelf")));
+    }
+};
+
+TEST_F(BenchFiller, KeepsCoversThatTheBenchWantsLaterAndBuildsTheEngineBesideThem) {
+    ASSERT_TRUE(Game().WaitUntil([] { return static_cast<bool>(engine::FindFirst<Worker>()); }, 10));
+    Worker& filler = *engine::FindFirst<Worker>();
+    Give(filler, {"covers"});
+    const auto& stand = Get<ResourceHolder>("Stand/Shelf");
+    const int stocked = stand.Count();
+    EXPECT_TRUE(Game().WaitUntil(
+        [&] { return stand.Count() > stocked && !filler.Inventory()->ContainsItemType(ResourceType::Covers); }, 120));
+    EXPECT_FALSE(
+        std::ranges::any_of(engine::FindAll<ResourcePickup>(), [](const auto& item) { return item->Loose(); }));
+}
+
 INSTANTIATE_TEST_SUITE_P(, StaffedGarage, testing::ValuesIn(trades), testing::PrintToStringParamName());
 INSTANTIATE_TEST_SUITE_P(, LongStaffedGarage, testing::ValuesIn(trades), testing::PrintToStringParamName());
 
