@@ -180,7 +180,10 @@ TEST_F(WorldLabels, TheCarriedListAndTheButtonsOverThePlayFadeOverARingRatherTha
         { "name": "Card", "use": "ui/world_canvas", "children": [{ "name": "Panel", "use": "ui/panel" }] } ] }])");
     Part("Gameplay/Carried").GetComponent<engine::CanvasGroup>()->SetAlpha(1);
     Part("Gameplay/Boosts/Speed").SetActive(true);
-    for (const char* hudPart : {"Gameplay/Carried/Kinds", "Gameplay/Boosts/Speed"}) {
+    // The offers' column has nothing to give way with unless an offer shows.
+    Part("Gameplay/Offers/StarterPack").SetActive(true);
+    for (const char* hudPart : {"Gameplay/Carried/Kinds", "Gameplay/Boosts/Speed", "Gameplay/Offers", "Gameplay/Money",
+                                "Gameplay/Tickets", "Gameplay/Menu"}) {
         SCOPED_TRACE(hudPart);
         const auto alpha = [&] { return Part(hudPart).GetComponent<engine::CanvasGroup>()->Alpha(); };
         Object("Ring").SetPosition(FloorAt(engine::widgets::ShownCenterOf(Part(hudPart)).value()));
