@@ -136,6 +136,20 @@ TEST_F(WorldLabels, LabelsInOnePlaceMoveApartByRankAndNoneHidesAnother) {
     }
 }
 
+TEST_F(WorldLabels, AMovedLabelPlacedAnewMovesFromItsNewPlace) {
+    // As a pop-up taken from the pool is put over the player: the card itself, rather than its post, goes there.
+    BootLabels();
+    PutAt("Order", OpenGround);
+    PutAt("Sign", OpenGround);
+    ASSERT_GT(glm::distance(RectOf("Sign").Center(), OpenGround), 1);
+    const Vec2 elsewhere = OpenGround + Vec2(0, 250);
+    const engine::Ref<engine::Camera> camera = engine::Camera::Main();
+    const float depth = engine::Dot(camera->Object().Forward(), -camera->Object().Position());
+    Object("Sign/Card").SetPosition(camera->ScreenToWorldPoint({elsewhere, depth}));
+    Wait(0.5);
+    EXPECT_LT(glm::distance(RectOf("Sign").Center(), elsewhere), 1);
+}
+
 TEST_F(WorldLabels, ALabelAtTheScreensEdgeComesInWholeAndOneWhosePlaceIsOffItIsNotDrawn) {
     BootLabels();
     const Vec2 screen = engine::Screen::Size();
