@@ -1,7 +1,9 @@
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/inspection.h"
 #include "engine/widgets/rect_transform.h"
+#include "engine/widgets/text.h"
 #include "support/interface_test.h"
 #include "ui/indicators/off_screen_target.h"
 
@@ -44,6 +46,37 @@ TEST_F(OffScreenArrows, EachEnabledTargetOutOfViewHasAnArrowAtTheEdgeOrBesideThe
     Get<OffScreenTarget>("Far").SetEnabled(false);
     Wait(0.1);
     EXPECT_EQ(arrows.ChildCount(), 0);
+}
+
+TEST_F(OffScreenArrows, AnArrowComesInOnlyPastTheButtonsAtItsHeight) {
+    Boot(R"([{ "name": "Kiosk", "components": { "OffScreenTarget": { "icon": "Elements/Cook" } } }])");
+    Wait(0.5);
+    // The wallet's change hangs below it for a moment, and the speed boost stands on offer below it at the right edge.
+    Part("Gameplay/Money/Difference").GetComponent<engine::Text>()->SetText("-339");
+    Part("Gameplay/Boosts/Speed").SetActive(true);
+    const auto drawnRect = [](std::string_view path) {
+        for (const engine::widgets::Drawn& drawn : engine::widgets::DrawnThisFrame()) {
+            if (drawn.widget->Object().Path().ends_with(path)) return drawn.rect;
+        }
+        throw std::runtime_error(std::string(path) + " is not drawn");
+    };
+    const engine::SceneObject& arrows = Part("Gameplay/Arrows");
+    // Pixels by which an arrow may stand off the button that it came in past.
+    constexpr float Hug = 48;
+    // Under the counter's coin, with the change just below it; and a little further right, where the way in from the
+    // top passes by the boost's corner.
+    for (const float right : {0.f, 60.f}) {
+        SCOPED_TRACE(fmt::format("{} px right of the coin", right));
+        const engine::widgets::PixelRect coin = drawnRect("Gameplay/Money/Icon"), panel = drawnRect("Gameplay/Money");
+        Object("Kiosk").SetPosition(
+            engine::Camera::Main()->ScreenToWorldPoint(engine::Vec3(coin.Center() + engine::Vec2(right, 0), 50)));
+        Wait(0.1);
+        ASSERT_EQ(arrows.ChildCount(), 1);
+        const std::string arrow = arrows.Child(0).Name();
+        const float top = std::max(drawnRect(arrow + "/Rim").max.y, drawnRect(arrow + "/Tip").max.y);
+        EXPECT_LE(top, std::max(coin.min.y, panel.min.y));
+        EXPECT_LT(std::min(coin.min.y, panel.min.y) - top, Hug);
+    }
 }
 
 }  // namespace

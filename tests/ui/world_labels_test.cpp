@@ -136,6 +136,20 @@ TEST_F(WorldLabels, LabelsInOnePlaceMoveApartByRankAndNoneHidesAnother) {
     }
 }
 
+TEST_F(WorldLabels, AMovedLabelPlacedAnewMovesFromItsNewPlace) {
+    // As a pop-up taken from the pool is put over the player: the card itself, rather than its post, goes there.
+    BootLabels();
+    PutAt("Order", OpenGround);
+    PutAt("Sign", OpenGround);
+    ASSERT_GT(glm::distance(RectOf("Sign").Center(), OpenGround), 1);
+    const Vec2 elsewhere = OpenGround + Vec2(0, 250);
+    const engine::Ref<engine::Camera> camera = engine::Camera::Main();
+    const float depth = engine::Dot(camera->Object().Forward(), -camera->Object().Position());
+    Object("Sign/Card").SetPosition(camera->ScreenToWorldPoint({elsewhere, depth}));
+    Wait(0.5);
+    EXPECT_LT(glm::distance(RectOf("Sign").Center(), elsewhere), 1);
+}
+
 TEST_F(WorldLabels, ALabelAtTheScreensEdgeComesInWholeAndOneWhosePlaceIsOffItIsNotDrawn) {
     BootLabels();
     const Vec2 screen = engine::Screen::Size();
@@ -180,7 +194,10 @@ TEST_F(WorldLabels, TheCarriedListAndTheButtonsOverThePlayFadeOverARingRatherTha
         { "name": "Card", "use": "ui/world_canvas", "children": [{ "name": "Panel", "use": "ui/panel" }] } ] }])");
     Part("Gameplay/Carried").GetComponent<engine::CanvasGroup>()->SetAlpha(1);
     Part("Gameplay/Boosts/Speed").SetActive(true);
-    for (const char* hudPart : {"Gameplay/Carried/Kinds", "Gameplay/Boosts/Speed"}) {
+    // The offers' column has nothing to give way with unless an offer shows.
+    Part("Gameplay/Offers/StarterPack").SetActive(true);
+    for (const char* hudPart : {"Gameplay/Carried/Kinds", "Gameplay/Boosts/Speed", "Gameplay/Offers", "Gameplay/Money",
+                                "Gameplay/Tickets", "Gameplay/Menu"}) {
         SCOPED_TRACE(hudPart);
         const auto alpha = [&] { return Part(hudPart).GetComponent<engine::CanvasGroup>()->Alpha(); };
         Object("Ring").SetPosition(FloorAt(engine::widgets::ShownCenterOf(Part(hudPart)).value()));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "engine/data/type.h"
 #include "engine/platform/screen.h"
@@ -111,24 +112,25 @@ void OffScreenTargetUI::PositionAndRotateIndicator(OffScreenTargetIndicator& ind
         return std::ranges::any_of(hud, [&](const auto& part) { return part.Overlaps(rect); });
     };
     constexpr float Step = 8;
-    // A button that only grazes it there moves it a little along the edge, off the button's corner, rather than a
-    // button's width in from the edge.
+    // A button that only grazes it moves it a little along the edge, off the button's corner, rather than a button's
+    // width further in: at the edge, and beside each button that it comes in past.
     const int alongEdge = 1 - edge;
     const float room = std::max(half[alongEdge] - extent[alongEdge], 0.f);
-    for (float aside = Step; covered(at) && aside <= radius; aside += Step) {
-        for (const float side : {-aside, aside}) {
-            engine::Vec2 tried = at;
-            tried[alongEdge] = std::clamp(tried[alongEdge] + side, -room, room);
-            if (!covered(tried)) {
-                at = tried;
-                break;
+    const auto clearNear = [&](engine::Vec2 centre) -> std::optional<engine::Vec2> {
+        if (!covered(centre)) return centre;
+        for (float aside = Step; aside <= radius; aside += Step) {
+            for (const float side : {-aside, aside}) {
+                engine::Vec2 tried = centre;
+                tried[alongEdge] = std::clamp(tried[alongEdge] + side, -room, room);
+                if (!covered(tried)) return tried;
             }
         }
-    }
+        return {};
+    };
     const float inward = at[edge] > 0 ? -Step : Step;
     for (engine::Vec2 tried = at; std::abs(tried[edge]) > Step; tried[edge] += inward) {
-        if (!covered(tried)) {
-            at = tried;
+        if (const std::optional<engine::Vec2> clear = clearNear(tried)) {
+            at = *clear;
             break;
         }
     }

@@ -7,6 +7,7 @@
 #include "engine/widgets/canvas_group.h"
 #include "engine/widgets/draw/frame.h"
 #include "engine/widgets/graphic.h"
+#include "engine/widgets/text.h"
 
 namespace {
 
@@ -57,8 +58,11 @@ void HudRects::Gather(const engine::SceneObject& object, engine::widgets::Frame 
         engine::Widget* widget = engine::widgets::AsWidget(component);
         const auto* graphic = widget ? component->As<engine::Graphic>() : nullptr;
         if (!graphic) continue;
+        // Lettering hides nothing: the world shows between its letters, and a counter's change hangs below it for a
+        // moment.
+        const bool lettering = component->As<engine::Text>() != nullptr;
         if (const std::optional<PixelRect> rect = KeptClear(*widget, *graphic, frame))
-            drawn.push_back({*rect, part, hides});
+            drawn.push_back({*rect, part, hides && !lettering});
     }
     for (int i = 0; i < object.ChildCount(); ++i) {
         const engine::SceneObject& child = object.Child(i);

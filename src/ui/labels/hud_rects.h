@@ -46,7 +46,7 @@ public:
         /// All that shows, without what lies within another: a label on a button adds nothing but work. Of two equal
         /// rectangles the first stays.
         std::vector<PixelRect> outline;
-        std::vector<PixelRect> hiding;  ///< What shows of the parts that hide.
+        std::vector<PixelRect> hiding;  ///< What shows of the parts that hide, but for their lettering.
 
         bool operator==(const Rects&) const = default;
     };

@@ -19,5 +19,8 @@ void WorldLabel::Shift(engine::Vec3 worldOffset) {
     const engine::Ref<engine::SceneObject> parent = Object().Parent();
     const engine::Vec3 local =
         parent ? engine::Vec3(glm::inverse(parent->WorldMatrix()) * engine::Vec4(worldOffset, 0)) : worldOffset;
+    // Placed anew since, as a pop-up taken from the pool is: that is home now.
+    if (Object().LocalPosition() != home + shifted) home = Object().LocalPosition();
+    shifted = local;
     Object().SetLocalPosition(home + local);
 }

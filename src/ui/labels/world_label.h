@@ -20,7 +20,7 @@ public:
     /// A label that the player has to read to play: never drawn faint.
     bool MustBeRead() const { return kind != Kind::Sign; }
 
-    /// Moves it this far from where it was placed. Zero puts it back.
+    /// Moves it this far from where it was placed. Zero puts it back. Placed elsewhere meanwhile, it moves from there.
     void Shift(engine::Vec3 worldOffset);
 
     /// In pixels on the screen: the way out that it was last given, kept until it no longer serves.
@@ -33,6 +33,7 @@ private:
 
     Kind kind = Kind::Sign;
 
-    engine::Vec3 home;  ///< Local position, as placed.
+    engine::Vec3 home;        ///< Local position, as placed.
+    engine::Vec3 shifted{0};  ///< Local offset from home, as last moved.
     engine::Vec2 way{0};
 };
