@@ -15,6 +15,7 @@
 #include "world/kiosk/kiosk_eat_zone.h"
 #include "world/kiosk/kiosk_queue.h"
 #include "world/kiosk/kiosk_ui.h"
+#include "world/props/opacity.h"
 
 namespace {
 
@@ -63,6 +64,20 @@ protected:
     bool CallsForStock() { return Get<OffScreenTargets::OffScreenTarget>("Kiosk").IsEnabled(); }
     static bool CookIsThere() { return static_cast<bool>(engine::FindFirst<Cook>()); }
 };
+
+TEST_F(Kiosks, AStandFadesWhileThePlayerIsBehindIt) {
+    Open(0, Hotdogs());
+    Wait(3);  // For it to rise.
+    const auto look = Object("Kiosk").GetComponent<Opacity>();
+    ASSERT_TRUE(look) << "the stand cannot fade";
+    // Its back board and awning stand higher than the player; the camera looks over its counter from the front.
+    PutPlayer({10, 0, 26});
+    Wait(1);
+    EXPECT_LT(look->Target(), 1) << "the player is lost behind it";
+    PutPlayer({10, 0, 12});
+    Wait(1);
+    EXPECT_EQ(look->Target(), 1) << "it fades with the player in front of it";
+}
 
 TEST_F(Kiosks, ClientsQueueUntilThePlayerGrillsThenPayEatAndComeBack) {
     Open(3, Hotdogs());
