@@ -70,10 +70,13 @@ TEST_F(Kiosks, AStandFadesWhileThePlayerIsBehindIt) {
     Wait(3);  // For it to rise.
     const auto look = Object("Kiosk").GetComponent<Opacity>();
     ASSERT_TRUE(look) << "the stand cannot fade";
-    // Its back board and awning stand higher than the player; the camera looks over its counter from the front.
-    PutPlayer({10, 0, 26});
-    Wait(1);
-    EXPECT_LT(look->Target(), 1) << "the player is lost behind it";
+    // Its back board, awning and sign stand higher than the player; the camera looks over its counter from the front.
+    // The sign hides a player as far back as across a low wall behind the stand.
+    for (const float behind : {4.f, 9.f}) {
+        PutPlayer({10, 0, 22 + behind});
+        Wait(1);
+        EXPECT_LT(look->Target(), 1) << "the player is lost " << behind << " behind it";
+    }
     PutPlayer({10, 0, 12});
     Wait(1);
     EXPECT_EQ(look->Target(), 1) << "it fades with the player in front of it";
