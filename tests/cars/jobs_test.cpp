@@ -433,15 +433,9 @@ TEST_F(Jobs, AStackWithNoRoomForTheOldTyreShowsItOnTheCounter) {
     EXPECT_NE(colour(), normal);
 
     wheel.OnInteractionEnter(ThePlayer());
-    float biggest = 1;
-    Game().WaitUntil(
-        [&] {
-            biggest = std::max(biggest, badge.LocalScale().x);
-            return false;
-        },
-        0.8);
+    const float largest = LargestScaleOver(badge, 0.8);
     EXPECT_FALSE(wheel.CanTakeOldTire());
-    EXPECT_GT(biggest, 1.1);
+    EXPECT_GT(largest, 1.1);
 }
 
 TEST_F(Jobs, APartThatFindsFullHandsComesDownWithinReachAndTheFullStackSaysSoOverThePlayer) {

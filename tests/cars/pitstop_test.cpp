@@ -190,16 +190,7 @@ TEST_F(Bays, TheCompassDrawsTheEyeToAPurchaseInReachOnlyWhileNoCarWaits) {
     Profile().startTutorialDone = true;
     engine::FindFirst<World::Compass>()->Check();
     const engine::SceneObject& needle = Object("Garage/GameUI/Compass/Corner/Button/Icon");
-    const auto pulses = [&] {
-        float biggest = 0;
-        Game().WaitUntil(
-            [&] {
-                biggest = std::max(biggest, needle.LocalScale().x);
-                return false;
-            },
-            1.5);
-        return biggest > 1.1f;
-    };
+    const auto pulses = [&] { return LargestScaleOver(needle, 1.5) > 1.1f; };
     ASSERT_TRUE(Object("Garage/GameUI/Compass/Corner/Button").IsActive());
     GiveMoney(39);
     EXPECT_FALSE(pulses()) << "short of the price";

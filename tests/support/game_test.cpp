@@ -1,5 +1,6 @@
 #include "support/game_test.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -33,6 +34,17 @@ void GameTest::SetLevel(const std::string& objects, int levelIndex) {
     constexpr std::string_view scene = R"({{ "objects": [{{ "name": "Garage", "use": "levels/skeleton",
         "with": {{ "data": "levels/garages#garage_{}" }}, "children": [{{ "name": "Level", "children": {} }}] }}] }})";
     Provide(SceneOf(levelIndex), fmt::format(scene, levelIndex + 1, objects));
+}
+
+float GameTest::LargestScaleOver(const engine::SceneObject& object, double seconds) {
+    float largest = object.LocalScale().x;
+    Game().WaitUntil(
+        [&] {
+            largest = std::max(largest, object.LocalScale().x);
+            return false;
+        },
+        seconds);
+    return largest;
 }
 
 void GameTest::UseShippedGarages() {

@@ -58,6 +58,8 @@ protected:
     engine::Json Do(const std::string& command);
     /// Real time.
     void Wait(double seconds) { Game().Wait(seconds); }
+    /// The largest that the object grew along x over that many seconds of real time: how far a pulse swells it.
+    float LargestScaleOver(const engine::SceneObject& object, double seconds);
 
     /// By its path from the level ("Zone1/Rack"), or else from the scenes' roots. Throws when there is none.
     engine::SceneObject& Object(std::string_view path);
