@@ -468,7 +468,7 @@ namespace {
 /// the runner is in a corner, and stopping there is right.
 class LongFaceSurvey : public RoomForTheRunner {};
 
-TEST_P(LongFaceSurvey, DISABLED_TheRunnerStopsDeadOnlyInTheCornersOfWalls) {
+TEST_P(LongFaceSurvey, TheRunnerStopsDeadOnlyInTheCornersOfWalls) {
     TheLevel().CompleteAll();
     Game().Ready();
     Wait(20);  // For every bay's car to drive in.
@@ -512,7 +512,10 @@ TEST_P(LongFaceSurvey, DISABLED_TheRunnerStopsDeadOnlyInTheCornersOfWalls) {
     EXPECT_THAT(stops, testing::IsEmpty()) << fmt::format("{}", fmt::join(stops, "\n"));
 }
 
-INSTANTIATE_TEST_SUITE_P(EachGarage, LongFaceSurvey, testing::Values(0, 1, 2),
+INSTANTIATE_TEST_SUITE_P(EachGarage, LongFaceSurvey, testing::Values(2),
+                         [](const auto& info) { return fmt::format("Garage{}", info.param + 1); });
+// As above: these still hold places where a runner stops dead, named when they run.
+INSTANTIATE_TEST_SUITE_P(DISABLED_EachGarage, LongFaceSurvey, testing::Values(0, 1),
                          [](const auto& info) { return fmt::format("Garage{}", info.param + 1); });
 
 }  // namespace
