@@ -1,6 +1,7 @@
 #include <numbers>
 
 #include "cars/jobs/delivery.h"
+#include "cars/jobs/job_pointer.h"
 #include "cars/jobs/painting.h"
 #include "cars/jobs/timed_hold.h"
 #include "cars/jobs/tire_change.h"
@@ -521,4 +522,16 @@ TEST_F(JobArrow, LeadsFromTheArrivingCarToTheShelfWithWhatTheJobWantsAndThenToTh
     Object("Bay").SetActive(false);
     Wait(0.1);
     EXPECT_FALSE(Arrow()) << "a bay that is not built wants nobody";
+}
+
+// A lesson switches its arrow on in the frame in which a car comes into its bay: the frame drawn next shows it.
+TEST_F(JobArrow, ShowsOverItsPlaceAsSoonAsItIsSwitchedOn) {
+    Await([this] { return static_cast<bool>(Bay().PitStopCar()); });
+    Wait(0.1);
+    JobPointer& pointer = Get<JobPointer>("Step");
+    pointer.SetEnabled(false);
+    Wait(0.1);
+    TheCar().Object().SetPosition(TheCar().Object().Position() + engine::Vec3{4, 0, 0});
+    pointer.SetEnabled(true);
+    ExpectArrowAt(TheCar().Object().Position(), "over the car, before another frame has run");
 }

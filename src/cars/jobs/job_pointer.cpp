@@ -22,11 +22,16 @@ void JobPointer::Describe(engine::Type<JobPointer>& type) {
 }
 
 void JobPointer::OnEnable() {
-    // Hidden until a frame has found the place, or it would flash where it was left.
-    arrow->SetActive(false);
+    // Placed at once, for a lesson that switches it on as a car comes in may do so after this frame's late pass has
+    // passed it by; and it must not flash where it was left.
+    Show();
 }
 
 void JobPointer::OnLateFrame() {
+    Show();
+}
+
+void JobPointer::Show() {
     const std::optional<engine::Vec3> place = Place();
     if (place) Object().SetPosition(*place + SightOffset());
     if (arrow->IsActiveSelf() != place.has_value()) arrow->SetActive(place.has_value());

@@ -24,6 +24,8 @@ public:
 private:
     void OnEnable() override;
     void OnLateFrame() override;
+    /// Over the place, or hidden when there is none.
+    void Show();
     /// From the place on the floor to where the arrow's own object must stand for its tip to be seen over it.
     engine::Vec3 SightOffset() const;
 
