@@ -1,5 +1,9 @@
 #include "cars/pitstop/pitstop.h"
+#include "pawns/inventory/pawn_stack_inventory.h"
+#include "pawns/pawn.h"
 #include "support/game_test.h"
+#include "support/world_test.h"
+#include "world/timed/time_interactable.h"
 
 namespace {
 
@@ -48,5 +52,26 @@ const Chain chains[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(, Autoplay, testing::ValuesIn(chains), [](const auto& info) { return info.param.name; });
+
+class AutoplayChores : public WorldTest {};
+
+// A chore wants free hands, and no bin takes new goods: the oil in hand goes to the cars that want it first.
+TEST_F(AutoplayChores, NeverStandsAtAChoreWithGoodsInHand) {
+    Boot(R"([
+        { "name": "Bay", "use": "bays/lift", "position": [0, 0, 22], "with": { "index": 0, "stackIndex": 0, "cars": ["@cars/oil_1"] } },
+        { "name": "Bin", "use": "stations/bin", "position": [22, 0, 10] },
+        { "name": "Junk", "use": "stations/job", "position": [-20, 0, 4], "with": { "index": 1, "unlocked": true } } ])");
+    Give(ThePlayer(), {"oil", "oil"});
+    const TimeInteractable& junk = Get<TimeInteractable>("Junk");
+    // A look every few seconds: a shorter play would end before a stop at the junk was through.
+    for (int second = 0; second < 120 && !junk.Completed(); second += 6) {
+        Do("autoplay 6 on");
+        const bool atTheJunk = engine::Distance(ThePlayer().Object().Position(), Object("Junk").Position()) < 3;
+        ASSERT_FALSE(atTheJunk && !ThePlayer().Inventory()->IsEmpty())
+            << "at the junk with goods in hand, " << second << " s in";
+    }
+    EXPECT_TRUE(junk.Completed());
+    EXPECT_GE(Get<Pitstop>("Bay").CompletedCars(), 2);
+}
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/platform/screen.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/inspection.h"
+#include "pawns/inventory/pawn_stack_inventory.h"
 #include "state/save/game_data_manager.h"
 #include "world/construction/interactable_marker.h"
 #include "world/construction/payment_spot.h"
@@ -152,9 +153,10 @@ bool Autoplayer::ClearJunk() {
         return candidate.Unlocked() && !candidate.Completed() && errands.IsWorthTrying(candidate.Object());
     });
     if (!chore) return false;
-    // Some need free hands.
-    if (!fetcher.EmptyStack())
-        errands.StandOn(chore->Object(), ChoreTime, [&] { return !chore || chore->Completed(); });
+    // They need free hands. Junk goes in a bin; new goods, which no bin takes, go to the cars that want them first.
+    if (fetcher.EmptyStack()) return true;
+    if (!Errands::Stack().IsEmpty()) return false;
+    errands.StandOn(chore->Object(), ChoreTime, [&] { return !chore || chore->Completed(); });
     return true;
 }
 
