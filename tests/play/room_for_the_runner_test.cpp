@@ -7,9 +7,12 @@
 
 #include "cars/jobs/painting.h"
 #include "cars/model/car.h"
+#include "cars/pitstop/car_pit_stop.h"
+#include "cars/pitstop/pit_stop_order.h"
 #include "cars/pitstop/pitstop.h"
 #include "cars/pitstop/pitstop_settings.h"
 #include "cars/vip/rewarded_pit_stop.h"
+#include "drive/play/walker.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
@@ -394,6 +397,10 @@ TEST_P(RoomForTheRunner, AtEveryStageNoGapTrapsTheRunnerRingsAreClearAndEverythi
         const auto showing = ForSale();
         if (showing.empty() || stage == 60) break;
         for (const auto& construction : showing) construction->CompleteConstruction();
+        // And does the jobs on offer, such as junk to clear out of the way.
+        for (const auto& job : engine::FindAll<TimeInteractableSavable>()) {
+            if (job->IsActiveAndEnabled() && job->Unlocked() && !job->Completed()) job->CompleteInteraction();
+        }
         Wait(4);
     }
     TheLevel().CompleteAll();
@@ -404,11 +411,7 @@ TEST_P(RoomForTheRunner, AtEveryStageNoGapTrapsTheRunnerRingsAreClearAndEverythi
     EXPECT_THAT(faults, testing::IsEmpty()) << fmt::format("{}", fmt::join(faults, "\n"));
 }
 
-INSTANTIATE_TEST_SUITE_P(EachGarage, RoomForTheRunner, testing::Values(0, 2),
-                         [](const auto& info) { return fmt::format("Garage{}", info.param + 1); });
-// These still break the rules in places, listed by name when they run: run them with --gtest_also_run_disabled_tests
-// while mending them.
-INSTANTIATE_TEST_SUITE_P(DISABLED_EachGarage, RoomForTheRunner, testing::Values(1),
+INSTANTIATE_TEST_SUITE_P(EachGarage, RoomForTheRunner, testing::Values(0, 1, 2),
                          [](const auto& info) { return fmt::format("Garage{}", info.param + 1); });
 
 }  // namespace
@@ -517,5 +520,56 @@ INSTANTIATE_TEST_SUITE_P(EachGarage, LongFaceSurvey, testing::Values(2),
 // As above: these still hold places where a runner stops dead, named when they run.
 INSTANTIATE_TEST_SUITE_P(DISABLED_EachGarage, LongFaceSurvey, testing::Values(0, 1),
                          [](const auto& info) { return fmt::format("Garage{}", info.param + 1); });
+
+}  // namespace
+
+namespace {
+
+/// Garage 2's first booth, built, with its first client's car in it and a can in the player's hands.
+class RunnerRoundThePaintRing : public WorldTest, public testing::WithParamInterface<float> {
+protected:
+    RunnerRoundThePaintRing() {
+        UseShippedGarages();
+        WriteFile("gamedata.json", R"({"player":{"currentLevelIndex":1}})");
+        Boot();
+        Levels::LevelManager::I()->CurrentLevel()->CompleteVisible();
+        Game().Ready();
+        Game().WaitUntil([this] { return Booth().Order() && Booth().Order()->HasCurrentStage(); }, 30);
+        Wait(1);
+    }
+    Pitstop& Booth() { return Get<Pitstop>("Zone1/Studio/Booth1"); }
+};
+
+TEST_P(RunnerRoundThePaintRing, PaintsTheCarWithItsBodyAnywhereOnTheDrawnLine) {
+    const auto order = Booth().Order();
+    ASSERT_TRUE(order && order->HasCurrentStage());
+    const auto ring = Booth().PitStopCar()->Object().GetComponentInChildren<CarPaintingInteractable>();
+    ASSERT_TRUE(ring);
+    const Vec3 centre = ring->Object().Position() * Vec3{1, 0, 1};
+    const float radius = CarPaintingInteractable::RingRadius + GetParam();
+    const auto out = [&] { return (ThePlayer().Object().Position() - centre) * Vec3{1, 0, 1}; };
+    Give(ThePlayer(), {"spray"});
+    PutPlayer(centre + Vec3{0, 0, -radius});
+    Wait(0.2);
+
+    // On round, and back onto the way whenever the runner drifts off it, as a thumb that follows the line does.
+    Walker thumb(Game());
+    float widest = 0;
+    Game().WaitUntil(
+        [&] {
+            const Vec3 from = out();
+            const float drift = engine::Length(from) - radius;
+            widest = std::max(widest, std::abs(drift));
+            thumb.Push(engine::Cross(engine::Up, engine::Normalized(from)) - engine::Normalized(from) * drift);
+            return order->Completed() || order->Stage() > 0;
+        },
+        20);
+    EXPECT_TRUE(order->Completed() || order->Stage() > 0) << "the order stayed at 0/1";
+    EXPECT_LT(widest, 0.4f) << "something on the way round pinned the runner, at " << At(Flat(out()));
+}
+
+// In as far as the body still covers the line, and out as far.
+INSTANTIATE_TEST_SUITE_P(Garage2, RunnerRoundThePaintRing, testing::Values(-0.9f, 0.f, 0.9f),
+                         [](const auto& info) { return fmt::format("Off{}", int(std::round(info.param * 10)) + 20); });
 
 }  // namespace
