@@ -515,10 +515,11 @@ TEST_P(LongFaceSurvey, TheRunnerStopsDeadOnlyInTheCornersOfWalls) {
     EXPECT_THAT(stops, testing::IsEmpty()) << fmt::format("{}", fmt::join(stops, "\n"));
 }
 
-INSTANTIATE_TEST_SUITE_P(EachGarage, LongFaceSurvey, testing::Values(2),
+INSTANTIATE_TEST_SUITE_P(EachGarage, LongFaceSurvey, testing::Values(1, 2),
                          [](const auto& info) { return fmt::format("Garage{}", info.param + 1); });
-// As above: these still hold places where a runner stops dead, named when they run.
-INSTANTIATE_TEST_SUITE_P(DISABLED_EachGarage, LongFaceSurvey, testing::Values(0, 1),
+// This still holds places where a runner stops dead, named when it runs: run it with --gtest_also_run_disabled_tests
+// while mending them.
+INSTANTIATE_TEST_SUITE_P(DISABLED_EachGarage, LongFaceSurvey, testing::Values(0),
                          [](const auto& info) { return fmt::format("Garage{}", info.param + 1); });
 
 }  // namespace
