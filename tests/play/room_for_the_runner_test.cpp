@@ -474,7 +474,14 @@ class LongFaceSurvey : public RoomForTheRunner {};
 TEST_P(LongFaceSurvey, TheRunnerStopsDeadOnlyInTheCornersOfWalls) {
     TheLevel().CompleteAll();
     Game().Ready();
-    Wait(20);  // For every bay's car to drive in.
+    // For every bay's car to drive in. Staff serve the cars, and one waits at a bay for the next car to come in: it
+    // would shove the runner off where a slide starts, and the car that it served would drive off the floor plan. So
+    // each one is sent off as it is hired, and every car stays parked.
+    for (const double end = Game().Elapsed() + 20; Game().Elapsed() < end; Game().Frame()) {
+        for (const auto& pawn : engine::FindAll<Pawn>()) {
+            if (pawn->Type() == PawnType::Worker || pawn->Type() == PawnType::Cook) pawn->Object().SetActive(false);
+        }
+    }
     std::vector<std::pair<std::string, Vec3>> rings;
     const std::vector<Plan> solids = Solids(rings);
     Pawn& player = ThePlayer();
@@ -515,11 +522,7 @@ TEST_P(LongFaceSurvey, TheRunnerStopsDeadOnlyInTheCornersOfWalls) {
     EXPECT_THAT(stops, testing::IsEmpty()) << fmt::format("{}", fmt::join(stops, "\n"));
 }
 
-INSTANTIATE_TEST_SUITE_P(EachGarage, LongFaceSurvey, testing::Values(1, 2),
-                         [](const auto& info) { return fmt::format("Garage{}", info.param + 1); });
-// This still holds places where a runner stops dead, named when it runs: run it with --gtest_also_run_disabled_tests
-// while mending them.
-INSTANTIATE_TEST_SUITE_P(DISABLED_EachGarage, LongFaceSurvey, testing::Values(0),
+INSTANTIATE_TEST_SUITE_P(EachGarage, LongFaceSurvey, testing::Values(0, 1, 2),
                          [](const auto& info) { return fmt::format("Garage{}", info.param + 1); });
 
 }  // namespace

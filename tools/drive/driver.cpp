@@ -141,6 +141,9 @@ double Driver::Ready() {
 }
 
 void Driver::Touch(engine::TouchPhase phase, engine::Vec2 position) {
+    // A report whose frame does not run waits for the next one: a finger put down then would still be down after the
+    // frame kept for lifting it, since it cannot begin and end in one frame.
+    if (elapsed + 1.0 / engine::Screen::TargetFrameRate() > deadline + TimeTolerance) throw OutOfTime{};
     engine::Input::ReportTouch(0, phase, position);
     Frame();
 }
