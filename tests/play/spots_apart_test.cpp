@@ -97,8 +97,6 @@ const std::set<std::pair<std::string, std::string>> stillTouching = {
     {"Garage/Level/Zone1/TyreHall/Bay2", "Garage/Level/Zone1/TyreHall/TyreRack"},
     {"Garage/Level/Zone2/OilHall/Bay4", "Garage/Level/Zone2/OilHall/SpareRack"},
     {"Garage/Level/Zone2/OilHall/OilHallOpen/OilRack", "Garage/Level/Zone2/OilHall/SpareRack"},
-    {"Garage/Level/Zone2/EngineShop/EngineShopOpen/Blocks", "Garage/Level/Zone2/EngineShop/EngineShopOpen/Gears"},
-    {"Garage/Level/Zone2/EngineShop/EngineShopOpen/Covers", "Garage/Level/Zone2/EngineShop/EngineShopOpen/Gears"},
     {"Garage/Level/Zone3/PitLane/FuelLine/Fuel", "Garage/Level/Zone3/PitLane/PitLaneOpen/Slicks"},
 };
 
