@@ -97,7 +97,6 @@ const std::set<std::pair<std::string, std::string>> stillTouching = {
     {"Garage/Level/Zone1/TyreHall/Bay2", "Garage/Level/Zone1/TyreHall/TyreRack"},
     {"Garage/Level/Zone2/OilHall/Bay4", "Garage/Level/Zone2/OilHall/SpareRack"},
     {"Garage/Level/Zone2/OilHall/OilHallOpen/OilRack", "Garage/Level/Zone2/OilHall/SpareRack"},
-    {"Garage/Level/Zone3/PitLane/FuelLine/Fuel", "Garage/Level/Zone3/PitLane/PitLaneOpen/Slicks"},
 };
 
 /// Goods carried from a store to where they are used.
