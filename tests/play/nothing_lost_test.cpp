@@ -136,12 +136,15 @@ TEST_P(NothingLost, BetweenAStoreAndWhereItsGoodsGo) {
     Walker thumb(Game(), Aim::Loose);
     const std::vector<Vec3> destinations = Destinations();
     ASSERT_FALSE(destinations.empty());
-    // A person takes from anywhere along a store's front, and waits there for the stack to fill.
+    // A person takes from anywhere along a store's front, and waits there for the stack to fill. The front runs through
+    // where workers stand to take, and not through the store's middle, whose end may lie nearer the far side of a wall.
+    const auto stand = store->Object().GetComponent<NavMesh::NavPoint>();
+    const Vec3 front = stand ? stand->Destination() : from.Position();
     constexpr float Along[] = {-4, 0, 4};
     int carried = 0;
     for (const float along : Along) {
         for (const Vec3& destination : destinations) {
-            EXPECT_TRUE(thumb.WalkTo(from.Position() + from.Right() * along, 20, [&] { return Watch(); }));
+            EXPECT_TRUE(thumb.WalkTo(front + from.Right() * along, 20, [&] { return Watch(); }));
             if (!handed.empty() && stack.IsEmpty()) Give(ThePlayer(), {handed, handed});
             // Workers take from it too.
             for (double waited = 0; waited < 2 || (waited < 8 && holds() == 0); waited += 0.1) {

@@ -89,14 +89,10 @@ std::string ThingOf(const SceneObject& trigger) {
     return trigger.Parent()->Path();
 }
 
-/// Racks whose reach, a stride past either end of the shelf, meets a neighbour's, where a whole room would have to be
-/// laid out afresh to part them, and a spill between the washes whose every other place stalls a player on the second
-/// wash's marker. Each is named here so that nothing else slips in beside them.
+/// A spill between the washes whose every other place stalls a player on the second wash's marker. It is named here so
+/// that nothing else slips in beside it.
 const std::set<std::pair<std::string, std::string>> stillTouching = {
     {"Garage/Level/Zone2/WashLanes/Wash1/Spills/Between", "Garage/Level/Zone2/WashLanes/Wash2/Repair"},
-    {"Garage/Level/Zone2/EngineShop/EngineShopOpen/Blocks", "Garage/Level/Zone2/EngineShop/EngineShopOpen/Gears"},
-    {"Garage/Level/Zone2/EngineShop/EngineShopOpen/Covers", "Garage/Level/Zone2/EngineShop/EngineShopOpen/Gears"},
-    {"Garage/Level/Zone3/PitLane/FuelLine/Fuel", "Garage/Level/Zone3/PitLane/PitLaneOpen/Slicks"},
 };
 
 /// Goods carried from a store to where they are used.
