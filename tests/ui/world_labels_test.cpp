@@ -1,6 +1,7 @@
 #include "engine/data/content.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/canvas_group.h"
 #include "engine/widgets/inspection.h"
@@ -211,6 +212,23 @@ TEST_F(WorldLabels, TheCarriedListAndTheButtonsOverThePlayFadeOverARingRatherTha
     PutUnder("Plain", "Gameplay/Boosts/Speed");
     EXPECT_LT(FadeOf("Plain"), 0.5f);
     EXPECT_EQ(Part("Gameplay/Boosts/Speed").GetComponent<engine::CanvasGroup>()->Alpha(), Solid);
+}
+
+// A paint job's ring is drawn as ribbons, one for each stretch, whose points lie in the world.
+TEST_F(WorldLabels, TheCarriedListFadesOverAStretchOfAPaintRing) {
+    Boot(R"([{ "name": "Stretch", "components": {
+        "LineRenderer": { "width": 1.1, "flat": true }, "InSight": {} } }])");
+    Part("Gameplay/Carried").GetComponent<engine::CanvasGroup>()->SetAlpha(1);
+    const auto alpha = [&] { return Part("Gameplay/Carried/Kinds").GetComponent<engine::CanvasGroup>()->Alpha(); };
+    const auto lay = [&](Vec2 pixel) {
+        const Vec3 middle = FloorAt(pixel);
+        Get<engine::LineRenderer>("Stretch").SetPoints({middle - Vec3{2, 0, 1}, middle, middle + Vec3{2, 0, -1}});
+        Wait(0.5);
+    };
+    lay(engine::widgets::ShownCenterOf(Part("Gameplay/Carried/Kinds")).value());
+    EXPECT_LT(alpha(), 0.5f);
+    lay(OpenGround);
+    EXPECT_EQ(alpha(), Solid);
 }
 
 TEST_F(WorldLabels, ALabelInFrontOfThePlayerFadesPartlyButOneToBeReadStaysReadable) {

@@ -12,6 +12,8 @@ public:
 
     /// In the world.
     void SetPoints(std::vector<Vec3> newPoints) { points = std::move(newPoints); }
+    const std::vector<Vec3>& Points() const { return points; }
+    float Width() const { return width; }
 
     Color StartColor() const { return startColor; }
     void SetColors(Color start, Color end) {
