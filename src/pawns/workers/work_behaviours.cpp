@@ -138,7 +138,14 @@ void WorkerTuningBehaviour::IdleWait() {
 
 void WorkerTuningBehaviour::AssignWork() {
     const Ref<CarPitStopSequence> job = AvailableJob();
-    if (const auto hold = job.As<CarTimeSequence>()) return HandTo<WorkerGenericTimeCar>(hold);
+    if (const auto hold = job.As<CarTimeSequence>()) {
+        // A car takes no part from hands with an unpainted one at the bottom, and the painter takes from the top: what
+        // the car hands over must not bury it, or it would be carried round the painter for good.
+        const auto& items = Stack().Items();
+        if (!items.empty() && std::ranges::count(TunedParts, items.front()->Type()) > 0 && !items.front()->Ready())
+            return FeedMachine(items.front()->Type());
+        return HandTo<WorkerGenericTimeCar>(hold);
+    }
     if (const auto delivery = job.As<GenericResourceInteractSequence>()) AssignDelivery(*delivery);
 }
 

@@ -348,6 +348,34 @@ TEST_F(BenchFiller, KeepsCoversThatTheBenchWantsLaterAndBuildsTheEngineBesideThe
         std::ranges::any_of(engine::FindAll<ResourcePickup>(), [](const auto& item) { return item->Loose(); }));
 }
 
+/// A car that wants its front bumper tuned, its tuner, the table and the painter.
+class TunersHands : public WorldTest {
+protected:
+    TunersHands() {
+        SetRemoteConfig(R"({"ad_config": {"test_ads": true}})");
+        Boot(fmt::format(R"([{{ "name": "Bay", "use": "bays/lift", "position": [20, 0, 15],
+                                "with": {{ "index": 0, "stackIndex": 0, "first": ["@cars/bumper_swap"], "cars": [] }} }},
+                             {}, {}, {}, {}])",
+                         Station("Bin", "bin", 0, 35), Station("Table", "tuning_table", -20, 20),
+                         Station("Painter", "parts_painter", -40, 20),
+                         Employee("Tuner", R"("$type": "WorkerTuningBehaviour", "assignedPitStop": "../Bay")")));
+    }
+};
+
+// As when the player serves the tuner's car while it goes between the painter and the car. The next car's own part
+// must not go on the unpainted one that it still holds: in hands as weak as these it finds no room and falls beside
+// the car, and in stronger ones it buries that part where neither the car nor the painter reaches it.
+TEST_F(TunersHands, PaintsWhatItStillHoldsFromTheLastCarAndServesTheNext) {
+    ASSERT_TRUE(Game().WaitUntil([] { return static_cast<bool>(engine::FindFirst<Worker>()); }, 10));
+    Worker& tuner = *engine::FindFirst<Worker>();
+    Give(tuner, {"tuned_front_bumper", "tuned_front_bumper"});
+    tuner.Inventory()->Items().front()->SetReady(false);
+
+    EXPECT_TRUE(Game().WaitUntil([&] { return Get<Pitstop>("Bay").CompletedCars() > 0; }, 120));
+    EXPECT_FALSE(
+        std::ranges::any_of(engine::FindAll<ResourcePickup>(), [](const auto& item) { return item->Loose(); }));
+}
+
 INSTANTIATE_TEST_SUITE_P(, StaffedGarage, testing::ValuesIn(trades), testing::PrintToStringParamName());
 INSTANTIATE_TEST_SUITE_P(, LongStaffedGarage, testing::ValuesIn(trades), testing::PrintToStringParamName());
 
