@@ -35,12 +35,13 @@ void PartsPainter::OnCreate() {
 }
 
 bool PartsPainter::CustomCondition(const ResourcePickup& item) const {
-    // One that was painted while no car needed it must be able to come back.
-    return item.InstanceId() != lastItemInstanceId || !item.Ready();
+    // Only one still to be painted: one painted while no car needed it stays so and may come back, and one painted for
+    // a car is done. Taking a painted one from the top of a tuner's hands, it would hand it back painted over and
+    // over, while the part that needs it lies further down.
+    return !item.Ready();
 }
 
 engine::Routine PartsPainter::Process(Item part) {
-    lastItemInstanceId = part->InstanceId();
     onStartPaint.Raise();
     co_await Receive(part);
     co_await engine::Seconds(SettleTime);

@@ -27,7 +27,6 @@ private:
     engine::Event<> onFinishPaint;
 
     std::vector<engine::Ref<Pitstop>> pitStops;
-    int lastItemInstanceId = 0;
 };
 
 }  // namespace World::Resources

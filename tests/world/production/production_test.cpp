@@ -158,6 +158,11 @@ TEST_F(Production, APartPaintedForNoCarCanBePaintedAgainButAReadyOneCannot) {
     }
     part->SetReady(true);
     EXPECT_FALSE(painter.Add(part));
+    // Nor one painted earlier than the last: from the top of a tuner's hands it would come back painted over and over,
+    // while the part that wants the paint lies under it.
+    const auto other = Make("tuned_spoiler");
+    other->SetReady(true);
+    EXPECT_FALSE(painter.Add(other));
 }
 
 TEST_F(Production, TheRefineryWorksInWholeBatchesOfWhatIsDugUp) {
