@@ -89,12 +89,6 @@ std::string ThingOf(const SceneObject& trigger) {
     return trigger.Parent()->Path();
 }
 
-/// A spill between the washes whose every other place stalls a player on the second wash's marker. It is named here so
-/// that nothing else slips in beside it.
-const std::set<std::pair<std::string, std::string>> stillTouching = {
-    {"Garage/Level/Zone2/WashLanes/Wash1/Spills/Between", "Garage/Level/Zone2/WashLanes/Wash2/Repair"},
-};
-
 /// Goods carried from a store to where they are used.
 struct Way {
     std::string from, to;
@@ -232,7 +226,6 @@ protected:
                 const float gap = Gap(*a, *b);
                 if (gap >= Apart) continue;
                 const auto pair = std::minmax(a->thing, b->thing);
-                if (stillTouching.contains({Bare(pair.first), Bare(pair.second)})) continue;
                 if (!reported.insert(pair.first + "|" + pair.second).second) continue;
                 ADD_FAILURE() << fmt::format("{}: {} and {} are {:.2f} apart", stage, pair.first, pair.second, gap);
             }

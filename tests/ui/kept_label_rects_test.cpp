@@ -65,6 +65,8 @@ protected:
 
     /// A restart may build the HUD again, and the lookout with it.
     void Watch() {
+        // A round of random play may end in the middle of loading a garage.
+        Game().WaitUntil([] { return static_cast<bool>(engine::FindFirst<HudClearance>()); }, 10);
         const engine::Ref<HudClearance> clearance = engine::FindFirst<HudClearance>();
         ASSERT_TRUE(clearance);
         if (!clearance->Object().GetComponent<KeptAgainstFresh>()) clearance->Object().AddComponent<KeptAgainstFresh>();
