@@ -290,21 +290,28 @@ TEST_F(SpareParts, NoneIsFetchedForAPartThatFellBeforeAPlayerWithNoRoomAndItStil
     EXPECT_EQ(*spares, 0);
 }
 
-/// One car that wants four tyres, its mechanic, a rack of them and a bin.
-class Leftovers : public WorldTest {
+bool AnythingLoose() {
+    return std::ranges::any_of(engine::FindAll<ResourcePickup>(), [](const auto& item) { return item->Loose(); });
+}
+
+/// A lift with one car of a kind and no more, a bin, what the car's job needs and the worker who does it.
+class OneCar : public WorldTest {
 protected:
-    Leftovers() {
+    OneCar(std::string_view car, const std::vector<std::string>& stations, std::string_view worker) {
         SetRemoteConfig(R"({"ad_config": {"test_ads": true}})");
         Boot(fmt::format(R"([{{ "name": "Bay", "use": "bays/lift", "position": [20, 0, 15],
-                                "with": {{ "index": 0, "stackIndex": 0, "first": ["@cars/tyres_4"], "cars": [] }} }},
+                                "with": {{ "index": 0, "stackIndex": 0, "first": ["@cars/{}"], "cars": [] }} }},
                              {}, {}, {}])",
-                         Station("Bin", "bin", 0, 35), Rack("tire", -20, 20),
-                         Employee("Mechanic", R"("$type": "WorkerMechanicBehaviour", "assignedPitStop": "../Bay")")));
+                         car, Station("Bin", "bin", 0, 35), fmt::join(stations, ","), worker));
     }
+};
 
-    static bool AnythingLoose() {
-        return std::ranges::any_of(engine::FindAll<ResourcePickup>(), [](const auto& item) { return item->Loose(); });
-    }
+/// One car that wants four tyres, its mechanic and a rack of them.
+class Leftovers : public OneCar {
+protected:
+    Leftovers()
+        : OneCar("tyres_4", {Rack("tire", -20, 20)},
+                 Employee("Mechanic", R"("$type": "WorkerMechanicBehaviour", "assignedPitStop": "../Bay")")) {}
 };
 
 TEST_F(Leftovers, AMechanicPutsBackOnTheirFullRackTheTyresOfACarThatLeftAndDropsNone) {
@@ -344,22 +351,16 @@ TEST_F(BenchFiller, KeepsCoversThatTheBenchWantsLaterAndBuildsTheEngineBesideThe
     const int stocked = stand.Count();
     EXPECT_TRUE(Game().WaitUntil(
         [&] { return stand.Count() > stocked && !filler.Inventory()->ContainsItemType(ResourceType::Covers); }, 120));
-    EXPECT_FALSE(
-        std::ranges::any_of(engine::FindAll<ResourcePickup>(), [](const auto& item) { return item->Loose(); }));
+    EXPECT_FALSE(AnythingLoose());
 }
 
 /// A car that wants its front bumper tuned, its tuner, the table and the painter.
-class TunersHands : public WorldTest {
+class TunersHands : public OneCar {
 protected:
-    TunersHands() {
-        SetRemoteConfig(R"({"ad_config": {"test_ads": true}})");
-        Boot(fmt::format(R"([{{ "name": "Bay", "use": "bays/lift", "position": [20, 0, 15],
-                                "with": {{ "index": 0, "stackIndex": 0, "first": ["@cars/bumper_swap"], "cars": [] }} }},
-                             {}, {}, {}, {}])",
-                         Station("Bin", "bin", 0, 35), Station("Table", "tuning_table", -20, 20),
-                         Station("Painter", "parts_painter", -40, 20),
-                         Employee("Tuner", R"("$type": "WorkerTuningBehaviour", "assignedPitStop": "../Bay")")));
-    }
+    TunersHands()
+        : OneCar("bumper_swap",
+                 {Station("Table", "tuning_table", -20, 20), Station("Painter", "parts_painter", -40, 20)},
+                 Employee("Tuner", R"("$type": "WorkerTuningBehaviour", "assignedPitStop": "../Bay")")) {}
 };
 
 // As when the player serves the tuner's car while it goes between the painter and the car. The next car's own part
@@ -372,8 +373,7 @@ TEST_F(TunersHands, PaintsWhatItStillHoldsFromTheLastCarAndServesTheNext) {
     tuner.Inventory()->Items().front()->SetReady(false);
 
     EXPECT_TRUE(Game().WaitUntil([&] { return Get<Pitstop>("Bay").CompletedCars() > 0; }, 120));
-    EXPECT_FALSE(
-        std::ranges::any_of(engine::FindAll<ResourcePickup>(), [](const auto& item) { return item->Loose(); }));
+    EXPECT_FALSE(AnythingLoose());
 }
 
 INSTANTIATE_TEST_SUITE_P(, StaffedGarage, testing::ValuesIn(trades), testing::PrintToStringParamName());
