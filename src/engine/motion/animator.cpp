@@ -10,6 +10,7 @@ namespace {
 
 PerRun<std::vector<Ref<Animator>>> running;
 PerRun<std::vector<Ref<Animator>>> spareBatch;
+PerRun<std::vector<const std::string*>> spareEvents;
 
 JointOffset Mix(const JointOffset& from, const JointOffset& to, float t) {
     if (t >= 1) return to;
@@ -70,9 +71,8 @@ public:
         }
     }
 
-    /// Gives the names of the events passed.
-    std::vector<std::string> Advance(float delta) {
-        std::vector<std::string> events;
+    /// Adds the names of the events passed, which live as long as the controller.
+    void Advance(float delta, std::vector<const std::string*>& events) {
         for (std::size_t index = 0; index < layers.size(); ++index) {
             const auto& rules = controller->layers[index];
             LayerState& layer = layers[index];
@@ -87,7 +87,6 @@ public:
             layer.current = {before.state, before.time + delta * SpeedOf(state), false};
             if (state.clip) CollectEvents(*state.clip, before, layer.current.time, events);
         }
-        return events;
     }
 
     void Pose(SceneObject& root) {
@@ -154,14 +153,14 @@ private:
     }
 
     static void CollectEvents(const AnimationClip& clip, const Playhead& from, double to,
-                              std::vector<std::string>& events) {
+                              std::vector<const std::string*>& events) {
         if (clip.events.empty()) return;
         const int firstRound = clip.loop ? FloorToInt(from.time / clip.length) : 0;
         const int lastRound = clip.loop ? FloorToInt(to / clip.length) : 0;
         for (int round = firstRound; round <= lastRound; ++round) {
             for (const AnimationClip::Cue& cue : clip.events) {
                 const double at = static_cast<double>(round) * clip.length + cue.time;
-                if ((from.fresh || at > from.time) && at <= to) events.push_back(cue.name);
+                if ((from.fresh || at > from.time) && at <= to) events.push_back(&cue.name);
             }
         }
     }
@@ -259,19 +258,25 @@ void Animator::OnLeaveWorld() {
 }
 
 void Animator::UpdateAll() {
-    // Over a copy, since a clip event may start or end animators. The copy's memory is kept for the next frame, and a
-    // nested call, which finds none kept, makes its own.
+    // Over a copy, since a clip event may start or end animators. The copy's memory, and that of the events, is kept
+    // for the next frame, and a nested call, which finds none kept, makes its own.
     std::vector<Ref<Animator>> batch = std::move(*spareBatch);
+    std::vector<const std::string*> events = std::move(*spareEvents);
     batch.assign(running->begin(), running->end());
     for (const Ref<Animator>& animator : batch) {
         if (!animator || !animator->IsActiveAndEnabled()) continue;
         const float delta = Time::Delta() * std::max(0.f, animator->speed);
-        for (const std::string& event : animator->GetPlayback().Advance(delta)) {
-            if (animator) Guard("a clip event", animator, [&] { animator->onEvent.Raise(event); });
+        // The names stay while a listener runs: the animator holds its controller until the end of the frame at least.
+        events.clear();
+        animator->GetPlayback().Advance(delta, events);
+        for (const std::string* event : events) {
+            if (animator) Guard("a clip event", animator, [&] { animator->onEvent.Raise(*event); });
         }
     }
     batch.clear();
+    events.clear();
     *spareBatch = std::move(batch);
+    *spareEvents = std::move(events);
 }
 
 void Animator::PoseAll() {
