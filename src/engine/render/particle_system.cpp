@@ -86,16 +86,20 @@ void ParticleSystem::Begin() {
 
 void ParticleSystem::OnLateFrame() {
     const float delta = Time::Delta();
-    const float slowing = std::exp(-drag * delta);
-    const Vec3 falling = Up * (gravity * delta);
-    for (Particle& particle : particles) {
-        particle.velocity = particle.velocity * slowing - falling;
-        particle.position += particle.velocity * delta;
-        particle.angle += particle.spin * delta;
-        particle.age += delta;
+    // Most systems stand idle most of the time, with nothing in the air.
+    if (!particles.empty()) {
+        const float slowing = std::exp(-drag * delta);
+        const Vec3 falling = Up * (gravity * delta);
+        for (Particle& particle : particles) {
+            particle.velocity = particle.velocity * slowing - falling;
+            particle.position += particle.velocity * delta;
+            particle.angle += particle.spin * delta;
+            particle.age += delta;
+        }
+        std::erase_if(particles, [](const Particle& particle) {
+            return particle.lifetime > 0 && particle.age >= particle.lifetime;
+        });
     }
-    std::erase_if(particles,
-                  [](const Particle& particle) { return particle.lifetime > 0 && particle.age >= particle.lifetime; });
     if (!playing) return;
 
     // Most systems emit by time alone, and need not have their place worked out each frame.
@@ -117,6 +121,8 @@ void ParticleSystem::OnLateFrame() {
 }
 
 void ParticleSystem::Emit(int count) {
+    // Its place is worked out only for a frame that emits.
+    if (count <= 0 || particles.size() >= MaxParticles) return;
     const Mat4 toWorld = followObject ? Mat4(1) : Object().DrawMatrix();
     for (; count > 0 && particles.size() < MaxParticles; --count) {
         const Vec3 within = Vec3{dice->Value(), dice->Value(), dice->Value()} - 0.5f;
