@@ -60,8 +60,8 @@ void FirstJobLessons::NoteServedCars() {
     std::erase_if(seen, [](const Seen& one) {
         if (one.car && !one.car->Completed()) return false;
         if (one.car && !one.car->IsAdCar()) {
-            for (const std::string& kind : one.kinds) {
-                if (!IsLed(kind)) GameDataManager::I()->LevelSaveData().CompleteMilestone(MilestoneOf(kind), true);
+            for (const std::string& lesson : one.lessons) {
+                if (!IsLed(lesson)) GameDataManager::I()->LevelSaveData().CompleteMilestone(lesson, true);
             }
         }
         return true;
@@ -74,14 +74,18 @@ void FirstJobLessons::NoteServedCars() {
     }
     // Cars that come into their bays in the same frame are led in the order of the bays in the garage.
     std::ranges::sort(newlyFilled, [](const Pitstop* a, const Pitstop* b) { return engine::FoundBefore(*a, *b); });
-    for (const Pitstop* each : newlyFilled) seen.push_back({each->PitStopCar(), KindsOf(*each->PitStopCar())});
+    for (const Pitstop* each : newlyFilled) {
+        std::vector<std::string> lessons;
+        for (const std::string& kind : KindsOf(*each->PitStopCar())) lessons.push_back(MilestoneOf(kind));
+        seen.push_back({each->PitStopCar(), std::move(lessons)});
+    }
 }
 
 engine::Ref<CarPitStop> FirstJobLessons::NextCar() const {
     if (!engine::InWorld<TutorialStep>().empty()) return nullptr;
-    for (const auto& [candidate, kinds] : seen) {
+    for (const auto& [candidate, lessons] : seen) {
         if (!candidate || candidate->IsAdCar() || !candidate->TargetPitStop()) continue;
-        if (!std::ranges::all_of(kinds, IsLed)) return candidate;
+        if (!std::ranges::all_of(lessons, IsLed)) return candidate;
     }
     return nullptr;
 }
@@ -121,7 +125,7 @@ void FirstJobLessons::Stop() {
     arrow->SetActive(false);
 }
 
-bool FirstJobLessons::IsLed(const std::string& kind) {
-    const auto* record = GameDataManager::I()->LevelSaveData().milestones.Find(MilestoneOf(kind));
+bool FirstJobLessons::IsLed(const std::string& lesson) {
+    const auto* record = GameDataManager::I()->LevelSaveData().milestones.Find(lesson);
     return record && record->completed;
 }

@@ -34,7 +34,8 @@ private:
     /// Until the player takes from the stack.
     void FollowPay();
     void Stop();
-    static bool IsLed(const std::string& kind);
+    /// By the name of its milestone.
+    static bool IsLed(const std::string& lesson);
 
     engine::Ref<JobPointer> pointer;  ///< Its arrow is this lesson's.
     engine::Ref<engine::SceneObject> arrow;
@@ -43,10 +44,11 @@ private:
     engine::Ref<CarPitStop> car;
     engine::Ref<ResourceHolder> pay;  ///< While the pay waits to be taken.
     int payMost = 0;                  ///< The most that the stack has held since the car was served.
-    /// A car in a bay, with its kinds, which its template fixes.
+    /// A car in a bay, with the milestones of its kinds, which its template fixes: named once, as they are asked
+    /// after every frame.
     struct Seen {
         engine::Ref<CarPitStop> car;
-        std::set<std::string> kinds;
+        std::vector<std::string> lessons;
     };
     /// In the order in which they came into their bays.
     std::vector<Seen> seen;
