@@ -1,5 +1,7 @@
 #include "cars/vip/vip_hud.h"
 
+#include <utility>
+
 #include "cars/vip/rewarded_pit_stop.h"
 #include "engine/data/type.h"
 #include "engine/widgets/text.h"
@@ -24,6 +26,7 @@ void VIPClientTimerUI::OnDestroy() {
 
 void VIPClientTimerUI::Toggle(bool running) {
     updateTimer = running;
+    shownSeconds.reset();
     scaleTween.Kill();
     scaleTween = engine::Tweens::Scale(Object(), running ? engine::One : engine::Zero, scaleTweenDuration)
                      .SetEase(running ? scaleUpEase : scaleDownEase);
@@ -36,6 +39,7 @@ int VIPClientTimerUI::GetTimeInSeconds() {
 void VIPClientTimerUI::OnFrame() {
     if (!updateTimer) return;
     const int seconds = GetTimeInSeconds();
+    if (std::exchange(shownSeconds, seconds) == seconds) return;
     timerText->SetText(fmt::format("{:02}:{:02}", seconds / 60, seconds % 60));
 }
 

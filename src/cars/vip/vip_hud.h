@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include "engine/motion/tween.h"
 #include "engine/scene/component.h"
 
@@ -28,6 +30,7 @@ private:
     engine::Ref<engine::Text> timerText;
 
     bool updateTimer = false;
+    std::optional<int> shownSeconds;  ///< What the text says, while it is updated.
     engine::Tween scaleTween;
 };
 
