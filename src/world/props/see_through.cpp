@@ -62,9 +62,7 @@ bool SeeThrough::View::IsAsAt(const View& before) const {
                                [&](int column) { return near(box[column], before.box[column]); });
 }
 
-bool SeeThrough::Hides(const View& view) const {
-    // Into the box's own units, where it stands square round its origin.
-    const engine::Mat4 toLocal = glm::inverse(view.box);
+bool SeeThrough::Hides(const View& view, const engine::Mat4& toLocal) const {
     const engine::Vec3 towardCamera = engine::Vec3(toLocal * engine::Vec4(-view.lookingAlong, 0));
     return std::ranges::any_of(SightHeights, [&](float height) {
         const engine::Vec3 eye = view.player + engine::Up * height;
@@ -76,8 +74,9 @@ void SeeThrough::OnLateFrame() {
     const std::optional<View> view = CurrentView();
     // Mostly nothing of it has moved since it last looked, and the answer stands.
     if (view.has_value() == seen.has_value() && (!view || view->IsAsAt(*seen))) return;
+    if (view && (!seen || view->box != seen->box)) seenToLocal = glm::inverse(view->box);
     seen = view;
-    const bool hides = view && Hides(*view);
+    const bool hides = view && Hides(*view, seenToLocal);
     if (hides == inTheWay) return;
     inTheWay = hides;
     if (hides) {

@@ -28,7 +28,8 @@ private:
     };
 
     std::optional<View> CurrentView() const;
-    bool Hides(const View& view) const;
+    /// `toLocal` takes the world into the box's own units, where it stands square round its origin.
+    bool Hides(const View& view, const engine::Mat4& toLocal) const;
 
     engine::Ref<Opacity> opacity;
     engine::Vec3 center;  ///< Of the box, in local units.
@@ -38,4 +39,5 @@ private:
 
     bool inTheWay = false;
     std::optional<View> seen;  ///< When it last looked.
+    engine::Mat4 seenToLocal;  ///< The inverse of the box seen: the player moves much more often than the box.
 };
