@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <optional>
 
@@ -85,7 +86,7 @@ engine::Ref<OffScreenTargetIndicator> OffScreenTargetUI::GetActiveIndicatorByTar
 }
 
 void OffScreenTargetUI::PositionAndRotateIndicator(OffScreenTargetIndicator& indicator,
-                                                   const OffScreenTargetData& data) const {
+                                                   const OffScreenTargetData& data) {
     // A target under the HUD may stand at the very centre: it is pointed at from below.
     const engine::Vec2 toTarget = data.screenPosition - screenCentre;
     const engine::Vec2 way = glm::length(toTarget) > 1 ? glm::normalize(toTarget) : engine::Vec2(0, -1);
@@ -105,11 +106,22 @@ void OffScreenTargetUI::PositionAndRotateIndicator(OffScreenTargetIndicator& ind
     engine::Vec2 at = way * std::max(along, 0.f);
     // Then in from that edge, at the same height along it, a step at a time until it is clear of the HUD: next to a
     // button that stands there, and at the edge wherever none does.
-    const auto covered = [&](engine::Vec2 centre) {
+    const auto rectAt = [&](engine::Vec2 centre) {
         const engine::Vec2 tip = centre + way * reach;
-        const engine::widgets::PixelRect rect{screenCentre + (glm::min(centre - radius, tip) - gap) * scale,
-                                              screenCentre + (glm::max(centre + radius, tip) + gap) * scale};
-        return std::ranges::any_of(hud, [&](const auto& part) { return part.Overlaps(rect); });
+        return engine::widgets::PixelRect{screenCentre + (glm::min(centre - radius, tip) - gap) * scale,
+                                          screenCentre + (glm::max(centre + radius, tip) + gap) * scale};
+    };
+    // Of the HUD, only what reaches across the row being tried: every place in a row spans the same across the edge.
+    const auto covered = [&](engine::Vec2 centre) {
+        const engine::widgets::PixelRect rect = rectAt(centre);
+        return std::ranges::any_of(inRow, [&](const auto& part) { return part.Overlaps(rect); });
+    };
+    const auto takeRow = [&](engine::Vec2 centre) {
+        const engine::widgets::PixelRect rect = rectAt(centre);
+        inRow.clear();
+        std::ranges::copy_if(hud, std::back_inserter(inRow), [&](const auto& part) {
+            return part.min[edge] < rect.max[edge] && rect.min[edge] < part.max[edge];
+        });
     };
     constexpr float Step = 8;
     // A button that only grazes it moves it a little along the edge, off the button's corner, rather than a button's
@@ -117,6 +129,7 @@ void OffScreenTargetUI::PositionAndRotateIndicator(OffScreenTargetIndicator& ind
     const int alongEdge = 1 - edge;
     const float room = std::max(half[alongEdge] - extent[alongEdge], 0.f);
     const auto clearNear = [&](engine::Vec2 centre) -> std::optional<engine::Vec2> {
+        takeRow(centre);
         if (!covered(centre)) return centre;
         for (float aside = Step; aside <= radius; aside += Step) {
             for (const float side : {-aside, aside}) {

@@ -47,7 +47,7 @@ private:
     /// Makes one when the target has none.
     OffScreenTargetIndicator& GetIndicator(const OffScreenTargetData& data);
     engine::Ref<OffScreenTargetIndicator> GetActiveIndicatorByTarget(const OffScreenTargetData& data) const;
-    void PositionAndRotateIndicator(OffScreenTargetIndicator& indicator, const OffScreenTargetData& data) const;
+    void PositionAndRotateIndicator(OffScreenTargetIndicator& indicator, const OffScreenTargetData& data);
 
     engine::Ref<OffScreenTargetIndicator> indicatorGameObject;  ///< A template.
     engine::Ref<engine::SceneObject> indicatorHolder;           ///< Centred on the screen.
@@ -59,9 +59,10 @@ private:
 
     std::vector<engine::Ref<OffScreenTargetIndicator>> activeIndicators;
     engine::Ref<OffScreenTargetDetector> offScreenTargetDetector;
-    engine::Vec2 screenCentre;                    ///< Pixels.
-    float scale = 1;                              ///< Pixels to a canvas unit.
-    std::vector<engine::widgets::PixelRect> hud;  ///< What hides the world, in this frame.
+    engine::Vec2 screenCentre;                      ///< Pixels.
+    float scale = 1;                                ///< Pixels to a canvas unit.
+    std::vector<engine::widgets::PixelRect> hud;    ///< What hides the world, in this frame.
+    std::vector<engine::widgets::PixelRect> inRow;  ///< Of `hud`, what a row of places that an arrow tries meets.
 };
 
 }  // namespace OffScreenTargets
