@@ -119,7 +119,7 @@ void OffScreenTargetUI::PositionAndRotateIndicator(OffScreenTargetIndicator& ind
     const auto takeRow = [&](engine::Vec2 centre) {
         const engine::widgets::PixelRect rect = rectAt(centre);
         inRow.clear();
-        std::ranges::copy_if(hud, std::back_inserter(inRow), [&](const auto& part) {
+        std::ranges::copy_if(alongPath, std::back_inserter(inRow), [&](const auto& part) {
             return part.min[edge] < rect.max[edge] && rect.min[edge] < part.max[edge];
         });
     };
@@ -128,6 +128,15 @@ void OffScreenTargetUI::PositionAndRotateIndicator(OffScreenTargetIndicator& ind
     // width further in: at the edge, and beside each button that it comes in past.
     const int alongEdge = 1 - edge;
     const float room = std::max(half[alongEdge] - extent[alongEdge], 0.f);
+    // And, before any row, only what reaches the stretch along the edge that every place tried lies within: a place's
+    // rectangle moves along with its centre.
+    engine::Vec2 first = at, last = at;
+    first[alongEdge] = std::min(at[alongEdge], -room);
+    last[alongEdge] = std::max(at[alongEdge], room);
+    const float from = rectAt(first).min[alongEdge], to = rectAt(last).max[alongEdge];
+    alongPath.clear();
+    std::ranges::copy_if(hud, std::back_inserter(alongPath),
+                         [&](const auto& part) { return part.min[alongEdge] < to && from < part.max[alongEdge]; });
     const auto clearNear = [&](engine::Vec2 centre) -> std::optional<engine::Vec2> {
         takeRow(centre);
         if (!covered(centre)) return centre;

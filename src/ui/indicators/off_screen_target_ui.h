@@ -59,10 +59,11 @@ private:
 
     std::vector<engine::Ref<OffScreenTargetIndicator>> activeIndicators;
     engine::Ref<OffScreenTargetDetector> offScreenTargetDetector;
-    engine::Vec2 screenCentre;                      ///< Pixels.
-    float scale = 1;                                ///< Pixels to a canvas unit.
-    std::vector<engine::widgets::PixelRect> hud;    ///< What hides the world, in this frame.
-    std::vector<engine::widgets::PixelRect> inRow;  ///< Of `hud`, what a row of places that an arrow tries meets.
+    engine::Vec2 screenCentre;                          ///< Pixels.
+    float scale = 1;                                    ///< Pixels to a canvas unit.
+    std::vector<engine::widgets::PixelRect> hud;        ///< What hides the world, in this frame.
+    std::vector<engine::widgets::PixelRect> alongPath;  ///< Of `hud`, what the places that an arrow tries may meet.
+    std::vector<engine::widgets::PixelRect> inRow;      ///< Of those, what one row of them meets.
 };
 
 }  // namespace OffScreenTargets
