@@ -37,7 +37,8 @@ const engine::Ref<engine::CanvasGroup>& PartAt(const HudRects::Parts& parts, std
 }
 
 bool Inside(const PixelRect& inner, const PixelRect& outer) {
-    return glm::all(glm::greaterThanEqual(inner.min, outer.min)) && glm::all(glm::lessThanEqual(inner.max, outer.max));
+    return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.max.x <= outer.max.x &&
+           inner.max.y <= outer.max.y;
 }
 
 }  // namespace
@@ -192,7 +193,7 @@ void HudRects::Combine(std::span<const Drawn> all, const Parts& parts, Rects& re
         bool within = false;
         for (std::size_t other = 0; other < all.size() && !within; ++other) {
             const PixelRect& outer = all[other].rect;
-            within = other != i && Inside(drawn.rect, outer) && (other < i || !Inside(outer, drawn.rect));
+            within = Inside(drawn.rect, outer) && (other < i || (other > i && outer != drawn.rect));
         }
         if (!within) rects.outline.push_back(drawn.rect);
         if (drawn.hides) rects.hiding.push_back(drawn.rect);
