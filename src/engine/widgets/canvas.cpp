@@ -45,6 +45,21 @@ void Canvas::CountChange() {
     revision = ++*lastRevision;
 }
 
+void Canvas::CountChangeOf(const Widget& widget) {
+    CountChange();
+    // Revisions are never the same for two canvases, so one noted since the layout last moved on is listed already.
+    if (widget.notedAt <= layoutRevision) noted.emplace_back(&widget);
+    widget.notedAt = revision;
+}
+
+bool Canvas::ChangedSince(std::uint64_t since, std::vector<const SceneObject*>& objects) const {
+    if (since < layoutRevision) return false;
+    for (const Ref<const Widget>& widget : noted) {
+        if (widget && widget->notedAt > since) objects.push_back(&widget->Object());
+    }
+    return true;
+}
+
 float Canvas::ScaleFactor() const {
     const Vec2 fit = Screen::Size() / referenceResolution;
     return std::min(fit.x, fit.y);
@@ -61,6 +76,7 @@ void Canvas::UpdateLayout() {
     laidOutScreen = Screen::Size();
     CountChange();
     layoutRevision = revision;
+    noted.clear();
 
     if (onScreen) Object().SetLocalPose({Screen::Size() / 2.f, 0}, NoRotation, Vec3(ScaleFactor()));
     widgets::Layout::Resize(Object(),

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "engine/widgets/widget.h"
 
@@ -41,8 +42,12 @@ public:
     /// an object have a new parent, or the layout run again. Short of that the same objects and widgets stand on it
     /// in the same places of the hierarchy, and only poses, alphas and texts can have changed.
     std::uint64_t LayoutRevision() const { return layoutRevision; }
+    /// Adds the objects on it whose widgets moved `Revision` on after `since`, some maybe more than once; a change
+    /// there may change what stands below them too. False, adding nothing, when the layout has moved on since, which
+    /// may have changed anything.
+    bool ChangedSince(std::uint64_t since, std::vector<const SceneObject*>& objects) const;
     /// For its widgets, when they change in one of those ways.
-    void CountChange();
+    void CountChangeOf(const Widget& widget);
 
     /// Pixels to a unit of a screen canvas.
     float ScaleFactor() const;
@@ -55,6 +60,7 @@ public:
         layoutStale = true;
         CountChange();
         layoutRevision = revision;
+        noted.clear();
     }
     /// Does nothing when nothing has changed. Drawing, touching and asking for a size all call it.
     void UpdateLayout();
@@ -63,6 +69,7 @@ private:
     void OnEnterWorld() override;
     void OnLeaveWorld() override;
     void CountOuterChange() const;
+    void CountChange();
 
     Space space = Space::Screen;
     int order = 0;
@@ -75,6 +82,8 @@ private:
     std::uint64_t layoutRevision = 0;
     bool layoutStale = true;
     Vec2 laidOutScreen;
+    /// Those whose changes moved the revision on since the layout last did, each once.
+    std::vector<Ref<const Widget>> noted;
 };
 
 }  // namespace engine

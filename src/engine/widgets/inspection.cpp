@@ -53,7 +53,7 @@ PixelRect RectOf(const Widget& widget, const Frame& frame) {
 }
 
 std::optional<PixelRect> DrawnRectOf(Widget& widget, const Frame& frame) {
-    auto* text = dynamic_cast<Text*>(&widget);
+    auto* text = widget.As<Text>();
     if (!text) return RectOf(widget, frame);
     if (text->Content().empty()) return {};
     const auto [min, max] = text->LettersBox();
@@ -63,7 +63,7 @@ std::optional<PixelRect> DrawnRectOf(Widget& widget, const Frame& frame) {
 std::optional<PixelRect> ShownRectOf(Canvas& canvas) {
     std::optional<PixelRect> shown;
     Visit(canvas, [&](const Widget& widget, const Frame& frame) {
-        const auto* graphic = dynamic_cast<const Graphic*>(&widget);
+        const auto* graphic = widget.As<Graphic>();
         if (!graphic || graphic->Alpha() <= 0 || frame.tint.a <= 0 || frame.Density() <= 0) return;
         const PixelRect rect = RectOf(widget, frame);
         if (shown) {

@@ -33,7 +33,7 @@ void Widget::RequestLayout() const {
 }
 
 void Widget::NoteChange() const {
-    if (const Ref<Canvas> canvas = Object().GetComponentInParent<Canvas>()) canvas->CountChange();
+    if (const Ref<Canvas> canvas = Object().GetComponentInParent<Canvas>()) canvas->CountChangeOf(*this);
 }
 
 }  // namespace engine

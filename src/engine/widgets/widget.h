@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <utility>
 
 #include "engine/scene/component.h"
@@ -44,6 +45,7 @@ protected:
     void NoteChange() const;
 
 private:
+    friend class Canvas;
     friend class widgets::Layout;
 
     void OnPoseChanged() override { NoteChange(); }
@@ -52,6 +54,8 @@ private:
     Vec2 placedSize;
     /// Whose revision it last counted in, so that one that it leaves for another hears of it.
     Ref<Canvas> onCanvas;
+    /// The revision that its last change gave its canvas.
+    mutable std::uint64_t notedAt = 0;
 };
 
 /// A side, a corner or the middle of a rectangle.

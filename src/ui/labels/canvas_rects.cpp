@@ -4,8 +4,8 @@
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/draw/frame.h"
 
-std::optional<CanvasRects::PixelRect> CanvasRects::OwnOf(engine::Canvas& canvas) {
-    const std::optional<engine::widgets::Frame> frame = engine::widgets::Frame::Of(canvas);
+std::optional<CanvasRects::PixelRect> CanvasRects::OwnOf(engine::Canvas& canvas, const engine::Mat4& draw) {
+    const std::optional<engine::widgets::Frame> frame = engine::widgets::Frame::Of(canvas, draw);
     return frame ? std::optional(engine::widgets::RectOf(canvas, *frame)) : std::nullopt;
 }
 
@@ -23,13 +23,15 @@ const CanvasRects::Rects& CanvasRects::Of(engine::Canvas& canvas, const engine::
     Kept& one = kept[canvas.InstanceId()];
     if (std::exchange(one.round, round) != round) ++asked;
     // Its revision counts where it stands and is drawn, which with the camera through which it is seen make its frame:
-    // the same again, the same frame.
-    if (one.revision != canvas.Revision() || one.view != view || one.screen != engine::Screen::Size()) {
+    // the same again, the same frame. Most often only the camera has moved, and it is drawn where it was.
+    const bool moved = one.revision != canvas.Revision();
+    if (moved || one.view != view || one.screen != engine::Screen::Size()) {
         one = {.revision = canvas.Revision(),
+               .draw = moved ? canvas.Object().DrawMatrix() : one.draw,
                .view = view,
                .screen = engine::Screen::Size(),
-               .rects = {.own = OwnOf(canvas)},
                .round = round};
+        one.rects.own = OwnOf(canvas, one.draw);
     }
     if (withShown && !one.shownKnown) {
         one.rects.shown = ShownOf(canvas);
@@ -40,7 +42,7 @@ const CanvasRects::Rects& CanvasRects::Of(engine::Canvas& canvas, const engine::
 
 CanvasRects::Rects CanvasRects::Fresh(engine::Canvas& canvas) {
     canvas.UpdateLayout();
-    return {.own = OwnOf(canvas), .shown = ShownOf(canvas)};
+    return {.own = OwnOf(canvas, canvas.Object().DrawMatrix()), .shown = ShownOf(canvas)};
 }
 
 void CanvasRects::Forget() {

@@ -12,8 +12,8 @@ class Canvas;
 /// Where the canvases in the world show on the screen, through the camera that they are seen by.
 ///
 /// It keeps what it measured of a canvas while the canvas's revision, the camera's view and the screen stay the same,
-/// and forgets the canvases not asked about since the last `Forget`. `Fresh` measures again and keeps nothing: `Of`
-/// gives what it gives.
+/// and where it is drawn while its revision does, and forgets the canvases not asked about since the last `Forget`.
+/// `Fresh` measures again and keeps nothing: `Of` gives what it gives.
 class CanvasRects {
 public:
     using PixelRect = engine::widgets::PixelRect;
@@ -36,6 +36,7 @@ public:
 private:
     struct Kept {
         std::uint64_t revision = 0;
+        engine::Mat4 draw{0};  ///< Its object's draw matrix, at that revision.
         engine::Mat4 view{0};
         engine::Vec2 screen{0};
         Rects rects;
@@ -43,7 +44,7 @@ private:
         std::uint64_t round = 0;  ///< Of `Forget`s, when last asked about.
     };
 
-    static std::optional<PixelRect> OwnOf(engine::Canvas& canvas);
+    static std::optional<PixelRect> OwnOf(engine::Canvas& canvas, const engine::Mat4& draw);
     static std::optional<PixelRect> ShownOf(engine::Canvas& canvas);
 
     std::unordered_map<int, Kept> kept;  ///< By the canvas's instance.

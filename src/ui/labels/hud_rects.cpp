@@ -1,6 +1,7 @@
 #include "ui/labels/hud_rects.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/platform/screen.h"
 #include "engine/widgets/canvas.h"
@@ -36,21 +37,56 @@ const engine::Ref<engine::CanvasGroup>& PartAt(const HudRects::Parts& parts, std
 }
 
 bool Inside(const PixelRect& inner, const PixelRect& outer) {
-    return glm::all(glm::greaterThanEqual(inner.min, outer.min)) && glm::all(glm::lessThanEqual(inner.max, outer.max));
+    return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.max.x <= outer.max.x &&
+           inner.max.y <= outer.max.y;
 }
 
 }  // namespace
 
-void HudRects::Gather(const engine::SceneObject& object, engine::widgets::Frame frame, int part, bool hides,
-                      const Parts& parts, std::vector<Drawn>& drawn) {
-    // As `engine::widgets::Visit` goes, but for the parts that the world shows through, which count for nothing.
-    if (std::ranges::any_of(parts.seeThrough, [&](const auto& through) { return through.Get() == &object; })) return;
+void HudRects::RolesOf(const Parts& parts, std::vector<Role>& roles) {
+    roles.clear();
+    const auto roleOf = [&](const engine::SceneObject& object) -> Role& {
+        const auto role = std::ranges::find(roles, &object, &Role::object);
+        return role != roles.end() ? *role : roles.emplace_back(Role{.object = &object});
+    };
+    for (const engine::Ref<engine::SceneObject>& through : parts.seeThrough) {
+        if (through) roleOf(*through).seeThrough = true;
+    }
     for (std::size_t i = 0; i < PartCount(parts); ++i) {
         const engine::Ref<engine::CanvasGroup>& giving = PartAt(parts, i);
-        if (giving && &giving->Object() == &object && (part < 0 || static_cast<int>(i) < part))
-            part = static_cast<int>(i);
+        if (!giving) continue;
+        Role& role = roleOf(giving->Object());
+        if (role.part < 0) role.part = static_cast<int>(i);
     }
-    hides = hides || std::ranges::any_of(parts.hides, [&](const auto& hiding) { return hiding.Get() == &object; });
+    for (const engine::Ref<engine::SceneObject>& hiding : parts.hides) {
+        if (hiding) roleOf(*hiding).hides = true;
+    }
+    std::ranges::sort(roles, {}, &Role::object);
+}
+
+bool HudRects::Gather(const engine::SceneObject& object, engine::widgets::Frame frame, int parent, int part, bool hides,
+                      std::span<const Role> roles, std::vector<Gathered>& gathered, std::size_t& at) {
+    // As `engine::widgets::Visit` goes, but for the parts that the world shows through, which count for nothing.
+    if (const auto role = std::ranges::lower_bound(roles, &object, {}, &Role::object);
+        role != roles.end() && role->object == &object) {
+        if (role->seeThrough) return true;
+        if (role->part >= 0 && (part < 0 || role->part < part)) part = role->part;
+        hides = hides || role->hides;
+    }
+    const bool over = at < gathered.size();
+    if (!over) {
+        gathered.emplace_back();
+    } else if (gathered[at].object != &object) {
+        return false;
+    }
+    // Those below it are gathered after it, and may move the list: it is found by its index.
+    const std::size_t index = at++;
+    Gathered& own = gathered[index];
+    own.object = &object;
+    own.parent = parent;
+    own.part = part;
+    own.hides = hides;
+    own.drawn.clear();
     for (const auto& component : object.Components()) {
         if (const engine::Widget* widget = engine::widgets::AsWidget(component)) widget->Affect(frame);
     }
@@ -62,35 +98,102 @@ void HudRects::Gather(const engine::SceneObject& object, engine::widgets::Frame 
         // moment.
         const bool lettering = component->As<engine::Text>() != nullptr;
         if (const std::optional<PixelRect> rect = KeptClear(*widget, *graphic, frame))
-            drawn.push_back({*rect, part, hides && !lettering});
+            own.drawn.push_back({*rect, part, hides && !lettering});
     }
     for (int i = 0; i < object.ChildCount(); ++i) {
         const engine::SceneObject& child = object.Child(i);
-        if (engine::widgets::BelongsToParent(child)) Gather(child, frame.Enter(child), part, hides, parts, drawn);
+        if (engine::widgets::BelongsToParent(child) &&
+            !Gather(child, frame.Enter(child), static_cast<int>(index), part, hides, roles, gathered, at))
+            return false;
     }
+    // Gathered over, the same objects end where they ended.
+    if (over && gathered[index].end != at) return false;
+    gathered[index].end = at;
+    return true;
 }
 
-HudRects::OnCanvas HudRects::Measure(engine::Canvas& canvas, const Parts& parts) {
-    OnCanvas measured{
-        .canvas = canvas, .revision = canvas.Revision(), .fade = canvas.Fade(), .screen = engine::Screen::Size()};
+void HudRects::Measure(OnCanvas& measured, std::span<const Role> roles) {
+    engine::Canvas& canvas = *measured.canvas;
+    measured.revision = canvas.Revision();
+    measured.fade = canvas.Fade();
+    measured.screen = engine::Screen::Size();
+    measured.gathered.clear();
+    measured.byObject.clear();
+    std::size_t at = 0;
     if (const auto frame = engine::widgets::Frame::Of(canvas))
-        Gather(canvas.Object(), *frame, -1, false, parts, measured.drawn);
-    return measured;
+        Gather(canvas.Object(), *frame, -1, -1, false, roles, measured.gathered, at);
+    for (std::size_t i = 0; i < measured.gathered.size(); ++i)
+        measured.byObject.emplace_back(measured.gathered[i].object, i);
+    std::ranges::sort(measured.byObject);
 }
 
-HudRects::Rects HudRects::Combine(std::span<const OnCanvas> measured, const Parts& parts) {
-    std::vector<const Drawn*> all;
-    for (const OnCanvas& canvas : measured) {
-        for (const Drawn& drawn : canvas.drawn) all.push_back(&drawn);
+std::optional<engine::widgets::Frame> HudRects::FrameAt(const OnCanvas& measured, std::size_t index) {
+    std::optional<engine::widgets::Frame> frame = engine::widgets::Frame::Of(*measured.canvas);
+    if (!frame) return {};
+    // As `Gather` came down to it: each above it affects the frame, then hands it on to the one below.
+    std::array<std::size_t, MaxDepth> line;
+    std::size_t depth = 0;
+    for (int at = static_cast<int>(index); at >= 0; at = measured.gathered[static_cast<std::size_t>(at)].parent) {
+        if (depth == line.size()) return {};
+        line[depth++] = static_cast<std::size_t>(at);
     }
-    Rects rects;
+    for (std::size_t i = depth - 1; i > 0; --i) {
+        const engine::SceneObject& above = *measured.gathered[line[i]].object;
+        for (const auto& component : above.Components()) {
+            if (const engine::Widget* widget = engine::widgets::AsWidget(component)) widget->Affect(*frame);
+        }
+        frame = frame->Enter(*measured.gathered[line[i - 1]].object);
+    }
+    return frame;
+}
+
+void HudRects::Remeasure(OnCanvas& measured) {
+    engine::Canvas& canvas = *measured.canvas;
+    changed.clear();
+    if (measured.fade != canvas.Fade() || measured.screen != engine::Screen::Size() ||
+        !canvas.ChangedSince(measured.revision, changed))
+        return Measure(measured, roles);
+    again.clear();
+    for (const engine::SceneObject* object : changed) {
+        // One that is not gathered shows nothing, nor does what stands below it.
+        const auto found = std::ranges::lower_bound(measured.byObject, object, {}, &ByObject::first);
+        if (found != measured.byObject.end() && found->first == object) again.push_back(found->second);
+    }
+    std::ranges::sort(again);
+    // What stands below one that is gathered again is gathered with it.
+    std::size_t done = 0;
+    for (const std::size_t index : again) {
+        if (index < done) continue;
+        const Gathered& one = measured.gathered[index];
+        const Gathered* above = one.parent >= 0 ? &measured.gathered[static_cast<std::size_t>(one.parent)] : nullptr;
+        const std::optional<engine::widgets::Frame> frame = FrameAt(measured, index);
+        std::size_t at = index;
+        if (!frame || !Gather(*one.object, *frame, one.parent, above ? above->part : -1, above && above->hides, roles,
+                              measured.gathered, at))
+            return Measure(measured, roles);
+        done = at;
+    }
+    measured.revision = canvas.Revision();
+}
+
+void HudRects::Flatten(std::span<const OnCanvas> canvases, std::vector<Drawn>& all) {
+    all.clear();
+    for (const OnCanvas& canvas : canvases) {
+        for (const Gathered& one : canvas.gathered) all.insert(all.end(), one.drawn.begin(), one.drawn.end());
+    }
+}
+
+void HudRects::Combine(std::span<const Drawn> all, const Parts& parts, Rects& rects) {
+    rects.firm.clear();
+    rects.outline.clear();
+    rects.hiding.clear();
     rects.givingWay.assign(PartCount(parts), std::nullopt);
     for (std::size_t i = 0; i < all.size(); ++i) {
-        const Drawn& drawn = *all[i];
+        const Drawn& drawn = all[i];
         bool within = false;
         for (std::size_t other = 0; other < all.size() && !within; ++other) {
-            const PixelRect& outer = all[other]->rect;
-            within = other != i && Inside(drawn.rect, outer) && (other < i || !Inside(outer, drawn.rect));
+            const PixelRect& outer = all[other].rect;
+            within = Inside(drawn.rect, outer) && (other < i || (other > i && outer != drawn.rect));
         }
         if (!within) rects.outline.push_back(drawn.rect);
         if (drawn.hides) rects.hiding.push_back(drawn.rect);
@@ -104,39 +207,55 @@ HudRects::Rects HudRects::Combine(std::span<const OnCanvas> measured, const Part
             round = drawn.rect;
         }
     }
-    return rects;
 }
 
 const HudRects::Rects& HudRects::Update(std::span<engine::Canvas* const> screens, const Parts& parts) {
-    // The HUD mostly stands still: most frames each canvas finds itself as it was, and nothing is sorted out again.
-    bool changed = screens.size() != canvases.size() || rects.givingWay.size() != PartCount(parts);
+    RolesOf(parts, given);
+    if (given != roles) {
+        std::swap(roles, given);
+        canvases.clear();
+    }
+    // The HUD mostly stands still: most frames each canvas finds itself as it was, and nothing is measured again.
     next.clear();
-    for (std::size_t i = 0; i < screens.size(); ++i) {
-        engine::Canvas& canvas = *screens[i];
-        const auto kept = std::ranges::find(canvases, engine::Ref<engine::Canvas>(canvas), &OnCanvas::canvas);
-        if (kept != canvases.end() && kept->revision == canvas.Revision() && kept->fade == canvas.Fade() &&
-            kept->screen == engine::Screen::Size()) {
-            changed |= kept != canvases.begin() + static_cast<std::ptrdiff_t>(i);
-            next.push_back(std::move(*kept));
+    for (engine::Canvas* canvas : screens) {
+        const auto kept = std::ranges::find(canvases, engine::Ref<engine::Canvas>(*canvas), &OnCanvas::canvas);
+        if (kept == canvases.end()) {
+            Measure(next.emplace_back(OnCanvas{.canvas = *canvas}), roles);
             continue;
         }
-        OnCanvas measured = Measure(canvas, parts);
-        changed |= kept == canvases.end() || kept->drawn != measured.drawn ||
-                   kept != canvases.begin() + static_cast<std::ptrdiff_t>(i);
-        next.push_back(std::move(measured));
+        if (kept->revision != canvas->Revision() || kept->fade != canvas->Fade() ||
+            kept->screen != engine::Screen::Size())
+            Remeasure(*kept);
+        next.push_back(std::move(*kept));
     }
     std::swap(canvases, next);
-    if (changed) rects = Combine(canvases, parts);
+    // Sorted out again only when it has other rectangles to sort, or other parts to sort them into.
+    Flatten(canvases, flat);
+    const std::pair counts(parts.givesWay.size(), parts.clearSights.size());
+    if (flat != all || counts != partCounts) {
+        std::swap(all, flat);
+        partCounts = counts;
+        Combine(all, parts, rects);
+    }
     return rects;
 }
 
 HudRects::Rects HudRects::Fresh(std::span<engine::Canvas* const> screens, const Parts& parts) {
+    std::vector<Role> roles;
+    RolesOf(parts, roles);
     std::vector<OnCanvas> measured;
-    for (engine::Canvas* canvas : screens) measured.push_back(Measure(*canvas, parts));
-    return Combine(measured, parts);
+    for (engine::Canvas* canvas : screens) Measure(measured.emplace_back(OnCanvas{.canvas = *canvas}), roles);
+    std::vector<Drawn> all;
+    Flatten(measured, all);
+    Rects rects;
+    Combine(all, parts, rects);
+    return rects;
 }
 
 void HudRects::Clear() {
+    roles.clear();
     canvases.clear();
+    all.clear();
+    partCounts = {};
     rects = {};
 }

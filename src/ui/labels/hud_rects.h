@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/ref.h"
@@ -14,13 +15,16 @@ class SceneObject;
 namespace widgets {
 struct Frame;
 }
+
 }  // namespace engine
 
 /// The rectangles of the screen that the HUD keeps for itself, as its canvases are drawn: one round each graphic that
 /// shows, but for a backdrop, such as a screen's dimming, and for the parts that the world shows through.
 ///
-/// It keeps each canvas's rectangles while its revision, its fade and the screen stay the same, and sorts out what lies
-/// within what only when one of them gave other rectangles. `Fresh` measures everything again and keeps nothing:
+/// It keeps each canvas's rectangles, object by object, while its fade and the screen stay the same. When its revision
+/// moves on but not its layout, the same objects stand where they did in the hierarchy, and only those whose widgets
+/// changed, and what stands below them, are measured again: a pulsing button costs its own rectangles. What lies within
+/// what is sorted out again only when the rectangles differ. `Fresh` measures everything again and keeps nothing:
 /// `Update` gives what it gives.
 class HudRects {
 public:
@@ -66,21 +70,59 @@ private:
 
         bool operator==(const Drawn&) const = default;
     };
+    /// What an object of the parts counts as, found by the object.
+    struct Role {
+        const engine::SceneObject* object = nullptr;
+        bool seeThrough = false;
+        int part = -1;  ///< The first of the parts that it is.
+        bool hides = false;
+
+        bool operator==(const Role&) const = default;
+    };
+    /// An object that was gathered, in the order gathered: each before what stands below it.
+    struct Gathered {
+        const engine::SceneObject* object = nullptr;
+        int parent = -1;           ///< Its index; none for the canvas's own object.
+        std::size_t end = 0;       ///< The index past the last of those below it.
+        int part = -1;             ///< As given to what stands below it.
+        bool hides = false;        ///< As given to what stands below it.
+        std::vector<Drawn> drawn;  ///< Its own.
+    };
     /// A canvas's rectangles, and what they were measured at.
+    using ByObject = std::pair<const engine::SceneObject*, std::size_t>;
     struct OnCanvas {
         engine::Ref<engine::Canvas> canvas;
         std::uint64_t revision = 0;
         float fade = 0;
         engine::Vec2 screen{0};
-        std::vector<Drawn> drawn;
+        std::vector<Gathered> gathered;
+        std::vector<ByObject> byObject;  ///< Into `gathered`, sorted.
     };
 
-    static void Gather(const engine::SceneObject& object, engine::widgets::Frame frame, int part, bool hides,
-                       const Parts& parts, std::vector<Drawn>& drawn);
-    static OnCanvas Measure(engine::Canvas& canvas, const Parts& parts);
-    static Rects Combine(std::span<const OnCanvas> canvases, const Parts& parts);
+    /// Of the HUD's objects below its canvas: deeper than any it has, and the frame is found again from the top.
+    static constexpr std::size_t MaxDepth = 32;
 
+    static void RolesOf(const Parts& parts, std::vector<Role>& roles);
+    /// Gathers an object and what stands below it into `gathered` from `at` on, over what was gathered there before.
+    /// False when that was not the same object, in which case what is there is of no use.
+    static bool Gather(const engine::SceneObject& object, engine::widgets::Frame frame, int parent, int part,
+                       bool hides, std::span<const Role> roles, std::vector<Gathered>& gathered, std::size_t& at);
+    static void Measure(OnCanvas& measured, std::span<const Role> roles);
+    /// As `Gather` hands it to a gathered object; none when the canvas has none, or the object stands too deep.
+    static std::optional<engine::widgets::Frame> FrameAt(const OnCanvas& measured, std::size_t index);
+    /// Measures again what changed on the canvas since it was measured.
+    void Remeasure(OnCanvas& measured);
+    static void Flatten(std::span<const OnCanvas> canvases, std::vector<Drawn>& all);
+    static void Combine(std::span<const Drawn> all, const Parts& parts, Rects& rects);
+
+    std::vector<Role> roles;
+    std::vector<Role> given;
     std::vector<OnCanvas> canvases;
     std::vector<OnCanvas> next;
+    std::vector<Drawn> all;  ///< Of every canvas, as last combined.
+    std::vector<Drawn> flat;
+    std::vector<const engine::SceneObject*> changed;
+    std::vector<std::size_t> again;
+    std::pair<std::size_t, std::size_t> partCounts;  ///< Of `givesWay` and `clearSights`, as last combined.
     Rects rects;
 };

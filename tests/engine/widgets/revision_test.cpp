@@ -1,3 +1,6 @@
+#include <set>
+#include <string>
+
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas_group.h"
 #include "engine/widgets/draw/frame.h"
@@ -114,6 +117,32 @@ TEST_F(CanvasRevision, CountsEveryMoveAndDrawOffsetWhateverHasBeenReadSince) {
     const std::uint64_t before = sign.Revision();
     Object("Cart/Sign").SetDrawOffset(Compose({1, 0, 0}, NoRotation));
     EXPECT_EQ(sign.Revision(), before) << "the same draw offset again";
+}
+
+TEST_F(CanvasRevision, TellsWhoseWidgetsChangedSinceARevisionUntilTheLayoutMovesOn) {
+    Look();
+    const std::uint64_t since = Outer().Revision();
+    Get<Image>("UI/Press").SetAlpha(0.5f);
+    const std::uint64_t pressed = Outer().Revision();
+    Object("UI/Holder").SetLocalPosition({3, 0, 0});
+    Object("UI/Inner/Badge").SetLocalPosition({5, 0, 0});
+    const auto changedSince = [&](std::uint64_t revision) {
+        std::vector<const SceneObject*> objects;
+        EXPECT_TRUE(Outer().ChangedSince(revision, objects));
+        std::set<std::string> paths;
+        for (const SceneObject* object : objects) paths.insert(object->Path());
+        return paths;
+    };
+    // A holder without widgets of its own is told of by those below it.
+    EXPECT_THAT(changedSince(since), testing::ElementsAre("UI/Holder/Panel", "UI/Press"));
+    EXPECT_THAT(changedSince(pressed), testing::ElementsAre("UI/Holder/Panel"));
+    EXPECT_THAT(changedSince(Outer().Revision()), testing::IsEmpty());
+
+    Object("UI/Label").SetActive(false);
+    Look();
+    std::vector<const SceneObject*> objects;
+    EXPECT_FALSE(Outer().ChangedSince(since, objects));
+    EXPECT_TRUE(objects.empty());
 }
 
 }  // namespace

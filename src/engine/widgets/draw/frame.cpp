@@ -43,9 +43,14 @@ std::optional<Frame> Frame::Of(const Canvas& canvas) {
         const Mat4 pixelsToClip = Compose({-1, -1, 0}, NoRotation, Vec3(2.f / Screen::Size(), 0));
         return Frame{.toClip = pixelsToClip * canvas.Object().WorldMatrix(), .tint = {1, 1, 1, canvas.Fade()}};
     }
+    return Of(canvas, canvas.Object().DrawMatrix());
+}
+
+std::optional<Frame> Frame::Of(const Canvas& canvas, const Mat4& drawMatrix) {
+    if (canvas.GetSpace() == Canvas::Space::Screen) return Of(canvas);
     const Ref<Camera> camera = canvas.WorldCamera();
     if (!camera) return {};
-    const Mat4 toClip = camera->ViewProjection() * canvas.Object().DrawMatrix();
+    const Mat4 toClip = camera->ViewProjection() * drawMatrix;
     if (!IsNearView(toClip, canvas.PlacedSize())) return {};
     return Frame{.toClip = toClip, .tint = {1, 1, 1, canvas.Fade()}};
 }

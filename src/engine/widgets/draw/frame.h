@@ -21,6 +21,9 @@ struct Cut {
 struct Frame {
     /// None for a canvas in the world that has no camera or is far out of its view.
     static std::optional<Frame> Of(const Canvas& canvas);
+    /// As `Of`, given where a canvas in the world is drawn: its object's `DrawMatrix`, which stays while the canvas's
+    /// revision does.
+    static std::optional<Frame> Of(const Canvas& canvas, const Mat4& drawMatrix);
     Frame Enter(const SceneObject& child) const;
 
     /// The point of the object's plane under a pixel; none when it is seen edge on, or is behind the camera.
