@@ -280,6 +280,13 @@ TEST_F(SaveFiles, AFullDiskIsShownToThePlayerAndOtherFailuresAreReported) {
     Game().Frame();
     EXPECT_THAT(Do("texts").Dump(), HasSubstr("Disk full"));
     EXPECT_EQ(AnalyticsEvents("exception_data").size(), 1u);
+
+    disk.failure = 0;
+    const std::size_t before = disk.Written().size();
+    Saves().SaveCurrentLevel();
+    EXPECT_THAT(std::vector(disk.Written().begin() + static_cast<std::ptrdiff_t>(before), disk.Written().end()),
+                testing::ElementsAre("Level_0.json", "gamedata.json"))
+        << "the wallet that was not written goes out with the level";
 }
 
 TEST_F(SaveFiles, QuittingBeforeTheyAreLoadedLeavesThemAlone) {
