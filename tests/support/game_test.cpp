@@ -10,6 +10,7 @@
 #include "sdk/config/quorlent_remote_config.h"
 #include "state/level/level.h"
 #include "state/level/level_manager.h"
+#include "state/save/save_file.h"
 
 using engine::Json;
 
@@ -121,12 +122,14 @@ int GameTest::Wallet(ResourceType type) {
 }
 
 std::string GameTest::ReadFile(const std::string& name) const {
+    Core::Storage::SaveFile::WaitForWrites();
     std::ostringstream text;
     text << std::ifstream(folder / name).rdbuf();
     return text.str();
 }
 
 void GameTest::WriteFile(const std::string& name, std::string_view text) const {
+    Core::Storage::SaveFile::WaitForWrites();
     std::filesystem::create_directories((folder / name).parent_path());
     std::ofstream(folder / name) << text;
 }

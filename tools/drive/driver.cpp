@@ -15,6 +15,7 @@
 #include "engine/widgets/widget_renderer.h"
 #include "pawns/navigation/pathfinder.h"
 #include "state/boot/scene_controller.h"
+#include "state/save/save_file.h"
 #include "world/travel/next_level_interact.h"
 
 using engine::Json;
@@ -114,6 +115,7 @@ void Driver::Frame() {
     app.Frame(length);
     costs.Add(CpuMilliseconds() - before);
     Pathfinder::WaitForSearches();
+    Core::Storage::SaveFile::WaitForWrites();
 }
 
 void Driver::Wait(double seconds) {

@@ -45,6 +45,10 @@ void GameDataManager::OnCreate() {
     SetServerTime(noServerTime);
 }
 
+void GameDataManager::OnFrame() {
+    SaveFile::ReportFailures();
+}
+
 void GameDataManager::Load() {
     saveData = {};
     measuringTimeAway = false;
@@ -99,12 +103,16 @@ void GameDataManager::Close() {
 }
 
 void GameDataManager::WriteProfile(bool sync) {
-    if (profileLoaded && SaveFile::Profile().Write(engine::ToJson(saveData), sync)) walletChanged = false;
+    if (!profileLoaded) return;
+    // A write that fails on the writer's thread leaves the record for the next write of either.
+    const engine::Callback<> failed{this, [this] { walletChanged = true; }};
+    if (SaveFile::Profile().Write(engine::ToJson(saveData), sync, failed)) walletChanged = false;
 }
 
 void GameDataManager::WriteLevel(bool sync) {
-    if (loadedLevelIndex && SaveFile::Level(*loadedLevelIndex).Write(engine::ToJson(levelSaveData), sync))
-        levelChanged = false;
+    if (!loadedLevelIndex) return;
+    const engine::Callback<> failed{this, [this] { levelChanged = true; }};
+    if (SaveFile::Level(*loadedLevelIndex).Write(engine::ToJson(levelSaveData), sync, failed)) levelChanged = false;
 }
 
 void GameDataManager::StampSaveTime() {

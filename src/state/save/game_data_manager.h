@@ -71,6 +71,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnFrame() override;
 
     void LoadLevel(int levelIndex);
     void WriteProfile(bool sync);

@@ -2,7 +2,9 @@
 
 #include "engine/platform/files.h"
 #include "engine/platform/log.h"
+#include "engine/scene/per_run.h"
 #include "sdk/quorlent.h"
+#include "state/save/save_writer.h"
 #include "state/text.h"
 #include "ui/screens/debug_popup.h"
 #include "ui/screens/game_ui.h"
@@ -14,6 +16,8 @@ namespace fs = std::filesystem;
 using engine::Files;
 
 constexpr std::string_view readLevel = "LoadLevel (FromJson)";
+
+engine::PerRun<SaveWriter> writer;
 
 fs::path LevelsFolder() {
     return Files::Get().DataFolder() / "Levels";
@@ -34,13 +38,17 @@ bool ShowDiskFull() {
     return true;
 }
 
+void ReportFailure(std::string_view operation, const fs::path& path, const engine::FileError& failure) {
+    if (!failure.IsOutOfSpace() || !ShowDiskFull()) Report(operation, path, failure);
+}
+
 /// Returns whether `change` went through.
 bool TryChange(std::string_view operation, const fs::path& path, const std::function<void()>& change) {
     try {
         change();
         return true;
     } catch (const engine::FileError& failure) {
-        if (!failure.IsOutOfSpace() || !ShowDiskFull()) Report(operation, path, failure);
+        ReportFailure(operation, path, failure);
         return false;
     }
 }
@@ -63,14 +71,35 @@ SaveFile SaveFile::Settings() {
 }
 
 void SaveFile::CreateLevelsFolder() {
+    WaitForWrites();
     TryChange(readLevel, LevelsFolder(), [] { Files::Get().CreateFolder(LevelsFolder()); });
 }
 
 void SaveFile::DeleteLevelsFolder() {
+    WaitForWrites();
     TryChange("DeleteAllLevelSaves", LevelsFolder(), [] { Files::Get().Remove(LevelsFolder()); });
 }
 
-bool SaveFile::Write(const engine::Json& record, bool sync) const {
+bool SaveFile::Write(engine::Json record, bool sync, engine::Callback<> onFailure) const {
+    if (!sync) {
+        const auto failed = [operation = writeName, path = path, onFailure](const std::exception_ptr& error) {
+            try {
+                std::rethrow_exception(error);
+            } catch (const engine::FileError& failure) {
+                ReportFailure(operation, path, failure);
+            } catch (const std::exception& failure) {
+                Report(operation, path, failure);
+            }
+            onFailure();
+        };
+        writer->Add({.files = &Files::Get(),
+                     .path = path,
+                     .backup = hasBackup ? std::optional(Backup()) : std::nullopt,
+                     .record = std::move(record),
+                     .onFailure = failed});
+        return true;
+    }
+    WaitForWrites();
     const std::string text = record.Dump();
     return TryChange(writeName, path, [&] {
         Files::Get().Write(path, text, {.sync = sync});
@@ -78,7 +107,16 @@ bool SaveFile::Write(const engine::Json& record, bool sync) const {
     });
 }
 
+void SaveFile::WaitForWrites() {
+    writer->Finish();
+}
+
+void SaveFile::ReportFailures() {
+    writer->TakeFailures();
+}
+
 bool SaveFile::ReadWith(const Parser& parse) const {
+    WaitForWrites();
     const Attempt inFile = TryRead(path, parse);
     if (inFile.found == Found::Record || !hasBackup) return inFile.found != Found::Nothing;
     if (inFile.found == Found::Damage) SetAside(path);

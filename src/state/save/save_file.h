@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/data/codec.h"
+#include "engine/scene/callback.h"
 
 namespace Core::Storage {
 
@@ -35,8 +36,16 @@ public:
         });
     }
 
-    /// Writes the file and then its backup. With `sync` it waits for the disk. Returns whether both were written.
-    bool Write(const engine::Json& record, bool sync) const;
+    /// Writes the file and then its backup. With `sync` it waits for the disk, and returns whether both were written.
+    /// Without, it hands the record to the writer's thread and returns true, and should the disk fail, the failure is
+    /// reported and `onFailure` called from the main thread in a later frame.
+    bool Write(engine::Json record, bool sync, engine::Callback<> onFailure = {}) const;
+
+    /// Waits until every record handed over is on disk, and reports what failed. Reading, a write that waits for
+    /// the disk and the end of the run do it first.
+    static void WaitForWrites();
+    /// Reports what has failed since, without waiting.
+    static void ReportFailures();
 
 private:
     /// Gives the record as it has been read.

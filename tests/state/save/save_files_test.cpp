@@ -1,6 +1,9 @@
+#include <thread>
+
 #include "engine/platform/files.h"
 #include "state/boot/game_manager.h"
 #include "state/config/asset_manager.h"
+#include "state/save/save_file.h"
 #include "support/game_test.h"
 #include "world/resources/required_resource.h"
 
@@ -14,17 +17,29 @@ using testing::Not;
 class WatchedFiles : public engine::Files {
 public:
     using Files::Files;
+    /// The save writer may still hold it.
+    ~WatchedFiles() override { Core::Storage::SaveFile::WaitForWrites(); }
 
     void Write(const std::filesystem::path& path, std::string_view content, engine::WriteOptions options) override {
         if (failure != 0) throw engine::FileError(failure, std::generic_category(), path.string());
         if (path.extension() == ".json") written.push_back(path.filename().string() + (options.sync ? " synced" : ""));
+        if (std::this_thread::get_id() == game) ++writtenByTheGame;
         Files::Write(path, content, options);
     }
 
+    /// Once the save writer is done.
+    const std::vector<std::string>& Written() {
+        Core::Storage::SaveFile::WaitForWrites();
+        return written;
+    }
+
     int failure = 0;
-    std::vector<std::string> written;
+    /// Files written on the game's own thread, the one that runs the frames.
+    int writtenByTheGame = 0;
 
 private:
+    std::thread::id game = std::this_thread::get_id();
+    std::vector<std::string> written;
     Plug plug{*this};
 };
 
@@ -232,19 +247,46 @@ TEST_F(SaveFiles, TheGameStartsWithDamagedSettingsAndNoPlaceForLevelFiles) {
     EXPECT_GT(log.Take("[SaveLevel: "), 0);
 }
 
+TEST_F(SaveFiles, AFrameThatSavesLeavesTheDiskToTheWriterWhichKeepsTheOrder) {
+    Boot();
+    WatchedFiles disk(folder.Path());
+    for (int amount : {5, 6, 7}) {
+        LevelRecord().highestConstructionRewardedAmount = amount;
+        Saves().MarkLevelChanged();
+        Saves().Save();
+    }
+    EXPECT_EQ(disk.writtenByTheGame, 0);
+    EXPECT_THAT(disk.Written(), testing::ElementsAre("Level_0.json", "gamedata.json", "Level_0.json", "gamedata.json",
+                                                     "Level_0.json", "gamedata.json"));
+    EXPECT_THAT(ReadFile("Levels/Level_0.json"), HasSubstr(":7}"));
+    EXPECT_EQ(ReadFile("Levels/Level_0.bckp"), ReadFile("Levels/Level_0.json"));
+
+    Saves().SaveEverything();
+    EXPECT_EQ(disk.writtenByTheGame, 4) << "a save that waits for the disk writes at once";
+}
+
 TEST_F(SaveFiles, AFullDiskIsShownToThePlayerAndOtherFailuresAreReported) {
     Boot();
     WatchedFiles disk(folder.Path());
 
     disk.failure = EIO;
     Saves().Save();
+    Game().Frame();
     EXPECT_EQ(log.Take("[Save: " + (folder / "gamedata.json").string() + "]"), 1);
     EXPECT_THAT(Do("texts").Dump(), Not(HasSubstr("Disk full")));
 
     disk.failure = EDQUOT;
     Saves().Save();
+    Game().Frame();
     EXPECT_THAT(Do("texts").Dump(), HasSubstr("Disk full"));
     EXPECT_EQ(AnalyticsEvents("exception_data").size(), 1u);
+
+    disk.failure = 0;
+    const std::size_t before = disk.Written().size();
+    Saves().SaveCurrentLevel();
+    EXPECT_THAT(std::vector(disk.Written().begin() + static_cast<std::ptrdiff_t>(before), disk.Written().end()),
+                testing::ElementsAre("Level_0.json", "gamedata.json"))
+        << "the wallet that was not written goes out with the level";
 }
 
 TEST_F(SaveFiles, QuittingBeforeTheyAreLoadedLeavesThemAlone) {
@@ -305,7 +347,7 @@ TEST_F(SaveFiles, EveryWayOutGathersTheScenesStateAndWaitsForTheDisk) {
         WatchedFiles disk(folder.Path());
         leave();
 
-        EXPECT_THAT(disk.written, testing::IsSupersetOf({"Level_0.json synced", "gamedata.json synced"}));
+        EXPECT_THAT(disk.Written(), testing::IsSupersetOf({"Level_0.json synced", "gamedata.json synced"}));
         EXPECT_THAT(ReadFile("Levels/Level_0.json"), HasSubstr(":77}"));
         EXPECT_THAT(ReadFile("gamedata.json"), HasSubstr(R"({"t":3,"a":5,)"));
     }
@@ -334,9 +376,9 @@ TEST_F(SaveFiles, TheLevelIsWrittenForANewRecordAndForAChangeThatAsksForIt) {
     Boot();
     WatchedFiles disk(folder.Path());
     const auto writesOf = [&disk](auto change) {
-        disk.written.clear();
+        const std::size_t before = disk.Written().size();
         change(LevelRecord());
-        return disk.written.size();
+        return disk.Written().size() - before;
     };
 
     EXPECT_EQ(writesOf([](LevelSave& level) { level.UnlockConstruction(7, false); }), 1u);
