@@ -68,9 +68,14 @@ void Collider::InvalidateRole() {
 void Collider::Refresh() {
     stale = false;
     if (!present) return;
+    const Volume before = std::exchange(placed, PosedVolume());
+    // Nothing has changed for the index or the triggers, but the body may have moved under a collider that stayed.
+    if (hasRole && placed == before) {
+        if (body && !isTrigger) RefreshPlaceInBody();
+        return;
+    }
     PhysicsWorld& world = PhysicsWorld::Get();
     if (!std::exchange(moved, true)) world.movedColliders.emplace_back(this);
-    const Volume before = std::exchange(placed, PosedVolume());
     placedBounds = placed.GetBounds();
     if (!hasRole) TakeRole();
     world.index.Place(*this);

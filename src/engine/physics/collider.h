@@ -45,7 +45,8 @@ private:
 
     void OnEnterWorld() override;
     void OnLeaveWorld() override;
-    void OnPoseChanged() override { Invalidate(); }
+    /// Whatever makes its object's pose stale makes it stale too, and refreshing it reads that pose.
+    void OnPoseStale() override { Invalidate(); }
     void OnHierarchyChanged() override { InvalidateRole(); }
 
     /// Its body, layer or solidity may have changed.

@@ -1,5 +1,6 @@
 #include "engine/physics/volume.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -13,6 +14,9 @@ namespace {
 
 /// Lengths and angles that differ by less than this are the same.
 constexpr float Slack = 1e-3f;
+/// Two shapes nearer than this to touching are left to the exact search. Farther in or out, a cheaper bound is sure of
+/// what it would answer.
+constexpr float SureMargin = 1e-2f;
 
 btVector3 ToBullet(Vec3 v) {
     return {v.x, v.y, v.z};
@@ -123,7 +127,17 @@ Vec3 Volume::ClosestPoint(Vec3 point) const {
 }
 
 bool Volume::Overlaps(const Volume& other) const {
-    return CoreDistance(*this, other) <= radius + other.radius + VectorTolerance;
+    const float reach = radius + other.radius + VectorTolerance;
+    if (shape != Shape::Sphere && other.shape != Shape::Sphere) {
+        // Each core lies within half its diagonal of its centre, which bounds the distance between the cores from
+        // below. Each centre lies on its own core, so its distance from the other core bounds it from above.
+        const float apart = Distance(center, other.center);
+        if (apart > Length(core) + Length(other.core) + reach + SureMargin) return false;
+        const float near = std::min(Distance(center, ClosestCorePoint(other, center)),
+                                    Distance(other.center, ClosestCorePoint(*this, other.center)));
+        if (near < reach - SureMargin) return true;
+    }
+    return CoreDistance(*this, other) <= reach;
 }
 
 std::optional<SurfaceHit> Volume::Raycast(const Ray& ray) const {

@@ -32,6 +32,8 @@ struct Volume {
     /// `ray.direction` has length 1. A ray that starts inside hits nothing.
     std::optional<SurfaceHit> Raycast(const Ray& ray) const;
 
+    /// Exactly the same figures. A volume placed again where it was compares equal.
+    bool operator==(const Volume& other) const = default;
     /// These two forgive the rounding of a trip through world space.
     bool HasSizeOf(const Volume& other) const;
     bool HasPoseOf(const Volume& other) const;

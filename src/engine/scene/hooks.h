@@ -41,6 +41,10 @@ public:
     /// While in the world: its object or an ancestor has moved. Each move tells, whether or not anyone has read a pose
     /// since the last. The pose must not be read inside the hook: note the change and look later.
     virtual void OnPoseChanged() {}
+    /// While in the world: its object's pose has gone stale, because it or an ancestor has moved since the pose was
+    /// last read. Later moves tell again only once the pose has been read. It suits one that reads the pose whenever it
+    /// looks: moves that nobody has looked at cost it nothing. The pose must not be read inside the hook.
+    virtual void OnPoseStale() {}
     /// While in the world: its object or an ancestor is drawn elsewhere, by a new draw offset, though it has not moved.
     virtual void OnDrawOffsetChanged() {}
     /// While in the world: its object or an ancestor has a new parent, or its object has a
@@ -57,6 +61,7 @@ struct HookSet {
     bool frame : 1 = false;
     bool lateFrame : 1 = false;
     bool poseChanged : 1 = false;
+    bool poseStale : 1 = false;
     bool drawOffsetChanged : 1 = false;
     bool triggers : 1 = false;
     bool collisions : 1 = false;
@@ -73,6 +78,7 @@ struct HookSet {
             .frame = ENGINE_OVERRIDES(OnFrame),
             .lateFrame = ENGINE_OVERRIDES(OnLateFrame),
             .poseChanged = ENGINE_OVERRIDES(OnPoseChanged),
+            .poseStale = ENGINE_OVERRIDES(OnPoseStale),
             .drawOffsetChanged = ENGINE_OVERRIDES(OnDrawOffsetChanged),
             .triggers =
                 ENGINE_OVERRIDES(OnTriggerEnter) || ENGINE_OVERRIDES(OnTriggerStay) || ENGINE_OVERRIDES(OnTriggerExit),

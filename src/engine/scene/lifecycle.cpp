@@ -224,9 +224,11 @@ void Lifecycle::Broadcast(std::string_view name, void (Hooks::*hook)(bool), bool
     }
 }
 
-void Lifecycle::NotifyPoseChanged(SceneObject& object) {
+void Lifecycle::NotifyPoseChanged(SceneObject& object, bool wentStale) {
     for (const auto& component : object.components) {
-        if (component->hooks.poseChanged && component->inWorld) component->OnPoseChanged();
+        if (!component->inWorld) continue;
+        if (component->hooks.poseChanged) component->OnPoseChanged();
+        if (wentStale && component->hooks.poseStale) component->OnPoseStale();
     }
 }
 

@@ -27,7 +27,8 @@ public:
     /// Carries out what `DestroyLater` asked for, and frees the memory of all that has died.
     static void EndFrame();
 
-    static void NotifyPoseChanged(SceneObject& object);
+    /// `wentStale`: the object's pose had been read since it last moved.
+    static void NotifyPoseChanged(SceneObject& object, bool wentStale);
     static void NotifyDrawOffsetChanged(SceneObject& object);
     static void NotifyHierarchyChanged(SceneObject& object);
 

@@ -61,9 +61,10 @@ Component& SceneObject::AddDormant(const TypeInfo& type) {
     component->hooks = type.OverriddenHooks();
     const Component& made = *component;
     component->kind = Component::KindOf(typeid(made));
-    hasPoseWatchers |= component->hooks.poseChanged;
+    hasMoveWatchers |= component->hooks.poseChanged;
+    hasStaleWatchers |= component->hooks.poseStale;
     hasDrawOffsetWatchers |= component->hooks.drawOffsetChanged;
-    if (hasPoseWatchers) Watch(this, &SceneObject::poseWatched);
+    if (hasMoveWatchers) Watch(this, &SceneObject::movesWatched);
     if (hasDrawOffsetWatchers) Watch(this, &SceneObject::drawOffsetWatched);
     return *components.emplace_back(std::move(component));
 }
@@ -138,7 +139,7 @@ void SceneObject::MoveTo(Scene& newScene, SceneObject* newParent) {
     parent = newParent;
     Rehome(newScene);
     Siblings().push_back(std::move(self));
-    for (bool SceneObject::* watched : {&SceneObject::poseWatched, &SceneObject::drawOffsetWatched}) {
+    for (bool SceneObject::* watched : {&SceneObject::movesWatched, &SceneObject::drawOffsetWatched}) {
         if (this->*watched) Watch(parent, watched);
     }
     InvalidatePose();
@@ -269,9 +270,11 @@ void SceneObject::NotifyDrawOffsetChanged() {
 }
 
 void SceneObject::InvalidatePose() {
-    // What is stale already has all below it stale, but those that watch still hear of every move.
-    if (std::exchange(poseStale, true) && !poseWatched) return;
-    if (hasPoseWatchers) Lifecycle::NotifyPoseChanged(*this);
+    // What is stale already has all below it stale, and whatever below it watches for staleness has heard so. Those
+    // that watch every move still hear of each.
+    const bool wentStale = !std::exchange(poseStale, true);
+    if (!wentStale && !movesWatched) return;
+    if (hasMoveWatchers || (hasStaleWatchers && wentStale)) Lifecycle::NotifyPoseChanged(*this, wentStale);
     for (const auto& child : children) child->InvalidatePose();
 }
 

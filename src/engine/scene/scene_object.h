@@ -188,10 +188,12 @@ private:
     mutable Mat4 worldMatrix{1};
     mutable Quat worldRotation = NoRotation;
     mutable bool poseStale = true;  ///< When set, it is set on every descendant too.
-    bool hasPoseWatchers = false;
+    bool hasMoveWatchers = false;   ///< Of every move.
+    bool hasStaleWatchers = false;  ///< Of the first move since the pose was read.
     bool hasDrawOffsetWatchers = false;
-    /// Whether it or anything below it may have watchers of each kind. Set for good: they only save walks.
-    bool poseWatched = false;
+    /// Whether it or anything below it may have watchers of every move, or of draw offsets. Set for good: they only
+    /// save walks.
+    bool movesWatched = false;
     bool drawOffsetWatched = false;
 
     bool activeSelf = true;

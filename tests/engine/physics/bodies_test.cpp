@@ -102,6 +102,15 @@ TEST_F(Bodies, RestOnTheCollidersOfTheirChildrenAndFallWhenTheSupportGoes) {
     EXPECT_LT(At("Table").y, 0);
 }
 
+TEST_F(Bodies, FollowAColliderThatStaysWhereItWasInTheWorldAsTheBodyMoves) {
+    LoadScene(R"([{ "name": "Cart", "components": { "RigidBody": { "useGravity": false } },
+                    "children": [{ "name": "Box", "components": { "BoxCollider": {} } }] }])");
+    Frames();
+    Object("Cart").SetPosition({4, 0, 0});
+    Object("Cart/Box").SetLocalPosition({-4, 0, 0});
+    EXPECT_LT(Distance(Body("Cart").WorldCenterOfMass(), Zero), 1e-4f);
+}
+
 TEST_F(Bodies, BumpOnlyIntoTheLayersThatTheyMeet) {
     LoadOnFloor(R"(
         { "name": "Lid", "layer": "Player", "position": [0, 3, 0], "components": { "BoxCollider": { "size": [20, 2, 20] } } },

@@ -102,6 +102,42 @@ TEST_F(Lifetime, ReparentingKeepsTheWorldPose) {
     EXPECT_TRUE(Approximately(can.Position(), {0, 0, 4}));
 }
 
+/// Counts what it hears of its object's pose.
+class PoseEar : public Component {
+public:
+    static void Describe(Type<PoseEar>&) {}
+
+    int moves = 0;
+    int stalings = 0;
+
+private:
+    void OnPoseChanged() override { ++moves; }
+    void OnPoseStale() override { ++stalings; }
+};
+
+TEST_F(Lifetime, EveryMoveIsHeardButStalenessOnlyOnceUntilThePoseIsRead) {
+    Types().Add<PoseEar>();
+    LoadScene(R"([{"name": "Cart", "children": [{"name": "Box", "components": {"PoseEar": {}}}]}])");
+    SceneObject& cart = Object("Cart");
+    SceneObject& box = Object("Cart/Box");
+    PoseEar& ear = Get<PoseEar>("Cart/Box");
+    const auto heard = [&] { return std::pair(std::exchange(ear.moves, 0), std::exchange(ear.stalings, 0)); };
+    (void)box.Position();
+    heard();
+
+    cart.SetPosition({1, 0, 0});
+    box.SetLocalPosition({0, 1, 0});
+    cart.SetPosition({2, 0, 0});
+    EXPECT_EQ(heard(), std::pair(3, 1));
+    // Reading the cart leaves the box as stale as it was.
+    (void)cart.Position();
+    cart.SetPosition({3, 0, 0});
+    EXPECT_EQ(heard(), std::pair(1, 0));
+    EXPECT_EQ(box.Position(), Vec3(3, 1, 0));
+    cart.SetPosition({4, 0, 0});
+    EXPECT_EQ(heard(), std::pair(1, 1));
+}
+
 TEST_F(Lifetime, WhatIsMadeDuringALoadBelongsToThatScene) {
     Content::Provide("level", R"({"objects": [{"name": "A", "components": {"Probe": {}}}]})");
     On("A.create", [](Probe&) {
