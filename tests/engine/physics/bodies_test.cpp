@@ -197,6 +197,28 @@ TEST_F(Bodies, AKinematicBodyPushesOthersAndIsDrawnBetweenItsSteps) {
     EXPECT_EQ(Object("Car").DrawPosition(), At("Car"));
 }
 
+TEST_F(Bodies, ALoneSolidAwayFromItsBodysCentreStandsAndTouchesWhereItIs) {
+    // The pawn's capsule stands on its feet; the crane's arm is turned to stand 6 tall, 4 along its world x.
+    LoadOnFloor(R"(
+        { "name": "Pawn", "layer": "Player", "position": [0, 3, 10], "rotation": [0, 90, 0],
+          "components": { "RigidBody": { "freezeRotation": "All", "centerOfMass": [0, 0, 0] }, "Witness": {} },
+          "children": [{ "name": "Skin", "components": { "CapsuleCollider": { "radius": 1, "height": 5, "center": [0, 2.5, 0] } } }] },
+        { "name": "Crane", "rotation": [0, 180, 0], "components": { "RigidBody": { "isKinematic": true, "centerOfMass": [0, 0, 0] } }, "children": [
+            { "name": "Arm", "position": [-4, 2, 0], "rotation": [90, 0, 0], "components": { "BoxCollider": { "size": [2, 2, 6] } } }] },
+        { "name": "Ball", "layer": "Ball", "position": [4, 9, 0], "components": { "RigidBody": {}, "SphereCollider": {}, "Witness": {} } })");
+    Wait(2);
+    EXPECT_NEAR(At("Pawn").y, 0, 0.05);
+    EXPECT_LT(Distance(Vec3(At("Pawn").x, 0, At("Pawn").z), {0, 0, 10}), 1e-3f);
+    EXPECT_NEAR(Object("Pawn").EulerAngles().y, 90, 0.01);
+    EXPECT_THAT(Get<Witness>("Pawn").seen, ElementsAre("hit Floor"));
+    EXPECT_NEAR(At("Ball").y, 5.5, 0.05);
+    EXPECT_THAT(Get<Witness>("Ball").seen, ElementsAre("hit Arm"));
+
+    Body("Crane").MovePosition({0, 0, -3});
+    Wait(1);
+    EXPECT_LT(At("Ball").y, 1) << "the arm has gone from under it";
+}
+
 TEST_F(Bodies, StackedAndCarriedItemsAreNotSimulated) {
     LoadOnFloor(R"({ "name": "Pile", "children": [
         { "name": "Note", "layer": "Item", "position": [0, 5, 0], "repeat": { "count": 200, "step": [0, 1, 0] },
