@@ -7,6 +7,12 @@ namespace {
 
 PerRun<std::vector<Ref<RigCamera>>> rigCameras;
 
+/// Closer than this to its target, and slower, a trail has arrived: what is left is far below a pixel. Chasing it
+/// would move the view by a few bits every frame for good, since a body at rest still wanders by that much, and every
+/// label on screen would be measured again each time.
+constexpr float ArrivedDistance = 1e-3f;
+constexpr float ArrivedSpeed = 1e-2f;
+
 /// A change of projection cannot be blended, so it happens halfway.
 CameraShot Mix(const CameraShot& from, const CameraShot& to, float weight) {
     return {LerpUnclamped(from.position, to.position, weight),
@@ -68,6 +74,8 @@ void RigCamera::Track(float delta) {
         const Vec3 goal = follow->DrawPosition();
         if (!trailed || damping <= 0) {
             trailed = goal;
+            trailVelocity = Zero;
+        } else if (Distance(*trailed, goal) < ArrivedDistance && Length(trailVelocity) < ArrivedSpeed) {
             trailVelocity = Zero;
         } else if (delta > 0) {
             trailed = SmoothDamp(*trailed, goal, trailVelocity, damping, delta);

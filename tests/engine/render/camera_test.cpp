@@ -90,6 +90,20 @@ TEST_F(Rig, TrailsItsTargetWithoutSwaying) {
     EXPECT_NEAR(X(), 10, 0.01f);
 }
 
+TEST_F(Rig, ComesToRestWhileItsTargetOnlyWandersBelowAPixel) {
+    Object("Player").SetPosition({10, 0, 0});
+    Wait(3);
+    const Mat4 settled = Get<Camera>("Camera").ViewProjection();
+    for (int frame = 0; frame < 60; ++frame) {
+        Object("Player").SetPosition({10, frame % 2 * 1e-4f, 0});
+        Frames();
+        ASSERT_EQ(Get<Camera>("Camera").ViewProjection(), settled) << "frame " << frame;
+    }
+    Object("Player").SetPosition({10, 1, 0});
+    Wait(2);
+    EXPECT_NEAR(Object("Camera").Position().y, 11, 0.01f) << "a real move is followed";
+}
+
 TEST_F(Rig, BlendsToTheHighestPriorityAndTurnsBackWithoutAJump) {
     Get<RigCamera>("Far").SetPriority(20);
     Frames(30);
