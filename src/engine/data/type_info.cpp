@@ -103,7 +103,13 @@ Json TypeInfo::Show(const void* record) const {
 void TypeInfo::Copy(const void* from, void* to, const Remap& remap) const {
     void* source = const_cast<void*>(from);
     for (const Step& step : beforeWrite) step(source);
-    for (const FieldInfo& field : fields) field.ops->copy(field.locate(source), field.locate(to), remap);
+    // Both records are of this type and no base is virtual, so a field lies as far into one as into the other: one
+    // walk of `locate`, through every base it was inherited from, serves both.
+    for (const FieldInfo& field : fields) {
+        const void* value = field.locate(source);
+        field.ops->copy(value, static_cast<char*>(to) + (static_cast<const char*>(value) - static_cast<char*>(source)),
+                        remap);
+    }
     for (const Step& step : afterRead) step(to);
 }
 

@@ -34,7 +34,12 @@ std::uint32_t Component::KindOf(const std::type_info& type) {
     // Keyed by the class itself rather than by the address of a `type_info`, of which a class may have more than one.
     // Never destroyed, like the tables.
     static auto* kinds = new std::unordered_map<std::type_index, std::uint32_t>;
-    return kinds->try_emplace(type, static_cast<std::uint32_t>(kinds->size() + 1)).first->second;
+    // In front, by address, as a `type_info` lives as long as the program: asking by the class hashes its name.
+    static auto* byAddress = new std::unordered_map<const std::type_info*, std::uint32_t>;
+    if (const auto known = byAddress->find(&type); known != byAddress->end()) return known->second;
+    const std::uint32_t kind = kinds->try_emplace(type, static_cast<std::uint32_t>(kinds->size() + 1)).first->second;
+    byAddress->emplace(&type, kind);
+    return kind;
 }
 
 void Component::Describe(Type<Component>& type) {
