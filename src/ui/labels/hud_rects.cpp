@@ -183,19 +183,33 @@ void HudRects::Flatten(std::span<const OnCanvas> canvases, std::vector<Drawn>& a
     }
 }
 
-void HudRects::Combine(std::span<const Drawn> all, const Parts& parts, Rects& rects) {
+bool HudRects::Takes(std::span<const Drawn> all, std::size_t outer, std::size_t inner) {
+    // Of two equal rectangles the first stays.
+    const PixelRect &in = all[inner].rect, &around = all[outer].rect;
+    return outer != inner && Inside(in, around) && (outer < inner || around != in);
+}
+
+int HudRects::Within(std::span<const Drawn> all, std::size_t index) {
+    for (std::size_t other = 0; other < all.size(); ++other) {
+        if (Takes(all, other, index)) return static_cast<int>(other);
+    }
+    return -1;
+}
+
+void HudRects::Combine(std::span<const Drawn> all, const Parts& parts, std::vector<int>& within, Rects& rects) {
+    within.resize(all.size());
+    for (std::size_t i = 0; i < all.size(); ++i) within[i] = Within(all, i);
+    Sort(all, within, parts, rects);
+}
+
+void HudRects::Sort(std::span<const Drawn> all, std::span<const int> within, const Parts& parts, Rects& rects) {
     rects.firm.clear();
     rects.outline.clear();
     rects.hiding.clear();
     rects.givingWay.assign(PartCount(parts), std::nullopt);
     for (std::size_t i = 0; i < all.size(); ++i) {
         const Drawn& drawn = all[i];
-        bool within = false;
-        for (std::size_t other = 0; other < all.size() && !within; ++other) {
-            const PixelRect& outer = all[other].rect;
-            within = Inside(drawn.rect, outer) && (other < i || (other > i && outer != drawn.rect));
-        }
-        if (!within) rects.outline.push_back(drawn.rect);
+        if (within[i] < 0) rects.outline.push_back(drawn.rect);
         if (drawn.hides) rects.hiding.push_back(drawn.rect);
         if (drawn.part < 0 || static_cast<std::size_t>(drawn.part) >= parts.givesWay.size())
             rects.firm.push_back(drawn.rect);
@@ -207,6 +221,35 @@ void HudRects::Combine(std::span<const Drawn> all, const Parts& parts, Rects& re
             round = drawn.rect;
         }
     }
+}
+
+void HudRects::Recombine(const Parts& parts) {
+    // Where the rectangles stand at the same places in the list, whether one lies within another depends on those
+    // two alone: a pulsing button moves its own few, and the rest keep what they lay within.
+    if (flat.size() != all.size()) {
+        std::swap(all, flat);
+        return Combine(all, parts, within, rects);
+    }
+    moved.clear();
+    hasMoved.assign(all.size(), false);
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (flat[i].rect != all[i].rect) {
+            moved.push_back(i);
+            hasMoved[i] = true;
+        }
+    }
+    std::swap(all, flat);
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        int& outer = within[i];
+        if (hasMoved[i] || (outer >= 0 && hasMoved[static_cast<std::size_t>(outer)])) {
+            outer = Within(all, i);
+            continue;
+        }
+        if (outer >= 0) continue;
+        const auto around = std::ranges::find_if(moved, [&](std::size_t other) { return Takes(all, other, i); });
+        if (around != moved.end()) outer = static_cast<int>(*around);
+    }
+    Sort(all, within, parts, rects);
 }
 
 const HudRects::Rects& HudRects::Update(std::span<engine::Canvas* const> screens, const Parts& parts) {
@@ -232,10 +275,12 @@ const HudRects::Rects& HudRects::Update(std::span<engine::Canvas* const> screens
     // Sorted out again only when it has other rectangles to sort, or other parts to sort them into.
     Flatten(canvases, flat);
     const std::pair counts(parts.givesWay.size(), parts.clearSights.size());
-    if (flat != all || counts != partCounts) {
+    if (counts != partCounts) {
         std::swap(all, flat);
         partCounts = counts;
-        Combine(all, parts, rects);
+        Combine(all, parts, within, rects);
+    } else if (flat != all) {
+        Recombine(parts);
     }
     return rects;
 }
@@ -248,7 +293,8 @@ HudRects::Rects HudRects::Fresh(std::span<engine::Canvas* const> screens, const 
     std::vector<Drawn> all;
     Flatten(measured, all);
     Rects rects;
-    Combine(all, parts, rects);
+    std::vector<int> within;
+    Combine(all, parts, within, rects);
     return rects;
 }
 
@@ -256,6 +302,7 @@ void HudRects::Clear() {
     roles.clear();
     canvases.clear();
     all.clear();
+    within.clear();
     partCounts = {};
     rects = {};
 }

@@ -24,8 +24,9 @@ struct Frame;
 /// It keeps each canvas's rectangles, object by object, while its fade and the screen stay the same. When its revision
 /// moves on but not its layout, the same objects stand where they did in the hierarchy, and only those whose widgets
 /// changed, and what stands below them, are measured again: a pulsing button costs its own rectangles. What lies within
-/// what is sorted out again only when the rectangles differ. `Fresh` measures everything again and keeps nothing:
-/// `Update` gives what it gives.
+/// what is sorted out again only when the rectangles differ, and then, while they stand at the same places in the
+/// list, only for those that moved and those that lay within them. `Fresh` measures everything again and keeps
+/// nothing: `Update` gives what it gives.
 class HudRects {
 public:
     using PixelRect = engine::widgets::PixelRect;
@@ -113,7 +114,16 @@ private:
     /// Measures again what changed on the canvas since it was measured.
     void Remeasure(OnCanvas& measured);
     static void Flatten(std::span<const OnCanvas> canvases, std::vector<Drawn>& all);
-    static void Combine(std::span<const Drawn> all, const Parts& parts, Rects& rects);
+    /// Whether the rectangle at `outer` takes in the one at `inner`, which then adds nothing to the outline.
+    static bool Takes(std::span<const Drawn> all, std::size_t outer, std::size_t inner);
+    /// One that the rectangle at `index` lies within, other than itself; -1 for none.
+    static int Within(std::span<const Drawn> all, std::size_t index);
+    /// Finds for each what it lies within, and combines.
+    static void Combine(std::span<const Drawn> all, const Parts& parts, std::vector<int>& within, Rects& rects);
+    /// As `Combine`, given what each lies within.
+    static void Sort(std::span<const Drawn> all, std::span<const int> within, const Parts& parts, Rects& rects);
+    /// Of `all`, as `flat` moves in: what lies within another is looked for again only where either rectangle moved.
+    void Recombine(const Parts& parts);
 
     std::vector<Role> roles;
     std::vector<Role> given;
@@ -121,6 +131,9 @@ private:
     std::vector<OnCanvas> next;
     std::vector<Drawn> all;  ///< Of every canvas, as last combined.
     std::vector<Drawn> flat;
+    std::vector<int> within;  ///< For each of `all`, one that it lies within; -1 for none.
+    std::vector<std::size_t> moved;
+    std::vector<bool> hasMoved;
     std::vector<const engine::SceneObject*> changed;
     std::vector<std::size_t> again;
     std::pair<std::size_t, std::size_t> partCounts;  ///< Of `givesWay` and `clearSights`, as last combined.
