@@ -3,6 +3,7 @@
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/draw/frame.h"
 #include "support/game_test.h"
+#include "ui/labels/canvas_labels.h"
 #include "ui/labels/canvas_rects.h"
 #include "ui/labels/hud_clearance.h"
 #include "ui/labels/hud_rects.h"
@@ -14,8 +15,8 @@ std::string Show(const std::optional<engine::widgets::PixelRect>& rect) {
                 : "none";
 }
 
-/// Keeps the rectangles of the HUD and of the world's canvases as the clearance does, beside it, and after each frame
-/// notes where what it kept differs from what it measures afresh.
+/// Keeps the rectangles of the HUD and of the world's canvases, and which canvases are labels, as the clearance does,
+/// beside it, and after each frame notes where what it kept differs from what it finds afresh.
 class KeptAgainstFresh : public engine::Component {
 public:
     static void Describe(engine::Type<KeptAgainstFresh>&) {}
@@ -47,8 +48,13 @@ private:
             }
         }
         world.Forget();
+        if (const std::vector<CanvasLabels::Seen> is = CanvasLabels::Fresh(); labels.Update() != is) {
+            faults->push_back(fmt::format("frame {}: kept {} canvases and their labels, where there are {}", *frames,
+                                          labels.Update().size(), is.size()));
+        }
     }
 
+    CanvasLabels labels;
     HudRects hud;
     CanvasRects world;
 };

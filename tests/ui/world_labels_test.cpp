@@ -6,6 +6,7 @@
 #include "engine/widgets/canvas_group.h"
 #include "engine/widgets/inspection.h"
 #include "support/interface_test.h"
+#include "ui/labels/world_label.h"
 
 namespace {
 
@@ -101,6 +102,17 @@ TEST_F(WorldLabels, ALabelMovesOutFromUnderTheHudWholeAndGoesBackWhenItCan) {
         EXPECT_LT(glm::distance(RectOf(name).Center(), OpenGround), 1);
         Object(name).SetPosition({40, 0, 40});
     }
+}
+
+TEST_F(WorldLabels, ACanvasMadeALabelWhereItStandsGivesWayAsOneAtOnce) {
+    BootLabels();
+    const Vec2 hudCenter = engine::widgets::ShownCenterOf(Part("Gameplay/Money")).value();
+    PutAt("Plain", hudCenter);
+    ASSERT_LT(FadeOf("Plain"), 0.5f);
+    Object("Plain/Card").AddComponent<WorldLabel>();
+    Wait(0.5);
+    EXPECT_FALSE(Inside(hudCenter, RectOf("Plain")));
+    EXPECT_EQ(FadeOf("Plain"), Solid);
 }
 
 TEST_F(WorldLabels, AMovedLabelKeepsItsWayUntilHomeIsWellClear) {

@@ -93,6 +93,7 @@ void HudClearance::OnDisable() {
     }
     hudRects.Clear();
     canvasRects.Clear();
+    canvasLabels.Clear();
 }
 
 bool HudClearance::Fits(const PixelRect& rect, float margin) const {
@@ -212,9 +213,9 @@ void HudClearance::OnLateFrame() {
     placed = sights;
     markers.clear();
     labels.clear();
-    for (const engine::Ref<engine::Canvas>& canvas : engine::Canvas::All()) {
+    for (const auto& [canvas, label] : canvasLabels.Update()) {
         if (!InWorld(*canvas)) continue;
-        if (const engine::Ref<WorldLabel> label = canvas->GetComponent<WorldLabel>()) {
+        if (label) {
             labels.emplace_back(static_cast<int>(label->GetKind()), label);
             continue;
         }

@@ -4,6 +4,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/widgets/inspection.h"
+#include "ui/labels/canvas_labels.h"
 #include "ui/labels/canvas_rects.h"
 #include "ui/labels/hud_rects.h"
 
@@ -25,8 +26,9 @@ class CanvasGroup;
 /// clear by a margin, so that it does not jump from frame to frame as the camera moves. A new way is looked for only
 /// when the old one fails.
 ///
-/// It keeps what it measured of the HUD (`HudRects`) and of the world's canvases (`CanvasRects`) until what that
-/// depends on changes: the HUD mostly stands still, and so do most of the world's canvases.
+/// It keeps what it measured of the HUD (`HudRects`) and of the world's canvases (`CanvasRects`), and which of those
+/// are labels (`CanvasLabels`), until what that depends on changes: the HUD mostly stands still, and so do most of the
+/// world's canvases.
 class HudClearance : public engine::Component {
 public:
     static void Describe(engine::Type<HudClearance>& type);
@@ -73,6 +75,7 @@ private:
 
     HudRects hudRects;
     CanvasRects canvasRects;
+    CanvasLabels canvasLabels;
     engine::Mat4 view{0};            ///< Of the game's camera, in this frame; nothing without one.
     std::vector<PixelRect> markers;  ///< The markers on the floor, as shown in this frame.
     std::vector<PixelRect> sights;   ///< The rings and arrows that show in this frame, which nothing may cover.

@@ -8,11 +8,21 @@ void WorldLabel::Describe(engine::Type<WorldLabel>& type) {
 
 void WorldLabel::OnCreate() {
     home = Object().LocalPosition();
+    ++*changes;
+}
+
+void WorldLabel::OnEnable() {
+    ++*changes;
 }
 
 void WorldLabel::OnDisable() {
     Shift({});
     way = {};
+    ++*changes;
+}
+
+void WorldLabel::OnDestroy() {
+    ++*changes;
 }
 
 void WorldLabel::Shift(engine::Vec3 worldOffset) {

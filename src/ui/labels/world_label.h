@@ -1,5 +1,8 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/scene/component.h"
+#include "engine/scene/per_run.h"
 
 /// A canvas in the world that tells the player something: it gives way to the HUD, to the screen's edge, to other
 /// labels and to the player by its kind. Every other canvas in the world simply fades under the HUD. `HudClearance`
@@ -15,6 +18,8 @@ public:
     };
 
     static void Describe(engine::Type<WorldLabel>& type);
+    /// Moves on whenever a label is made, switched on or off, or destroyed.
+    static std::uint64_t Changes() { return *changes; }
 
     Kind GetKind() const { return kind; }
     /// A label that the player has to read to play: never drawn faint.
@@ -29,7 +34,11 @@ public:
 
 private:
     void OnCreate() override;
+    void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
+
+    static inline engine::PerRun<std::uint64_t> changes;
 
     Kind kind = Kind::Sign;
 
