@@ -1,5 +1,8 @@
 #include "ui/labels/canvas_rects.h"
 
+#include <algorithm>
+#include <ranges>
+
 #include "engine/platform/screen.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/draw/frame.h"
@@ -18,15 +21,28 @@ std::optional<CanvasRects::PixelRect> CanvasRects::ShownOf(engine::Canvas& canva
     return shown;
 }
 
+std::size_t CanvasRects::Find(int instance) {
+    // Asked about in the same order as in the last round, the next is where the last one left off, or the same again.
+    for (const std::size_t at : {next, next - 1}) {
+        if (at < kept.size() && kept[at].instance == instance) return at;
+    }
+    const auto [found, added] = where.try_emplace(instance, kept.size());
+    if (added) kept.push_back({.instance = instance});
+    return found->second;
+}
+
 const CanvasRects::Rects& CanvasRects::Of(engine::Canvas& canvas, const engine::Mat4& view, bool withShown) {
     canvas.UpdateLayout();
-    Kept& one = kept[canvas.InstanceId()];
-    if (std::exchange(one.round, round) != round) ++asked;
+    const std::size_t at = Find(canvas.InstanceId());
+    next = at + 1;
+    Kept& one = kept[at];
+    if (std::exchange(one.round, round) != round) asked.push_back(at);
     // Its revision counts where it stands and is drawn, which with the camera through which it is seen make its frame:
     // the same again, the same frame. Most often only the camera has moved, and it is drawn where it was.
     const bool moved = one.revision != canvas.Revision();
     if (moved || one.view != view || one.screen != engine::Screen::Size()) {
-        one = {.revision = canvas.Revision(),
+        one = {.instance = one.instance,
+               .revision = canvas.Revision(),
                .draw = moved ? canvas.Object().DrawMatrix() : one.draw,
                .view = view,
                .screen = engine::Screen::Size(),
@@ -46,7 +62,25 @@ CanvasRects::Rects CanvasRects::Fresh(engine::Canvas& canvas) {
 }
 
 void CanvasRects::Forget() {
-    if (kept.size() > asked) std::erase_if(kept, [&](const auto& entry) { return entry.second.round != round; });
+    // Kept again in the order asked, without those not asked about.
+    if (asked.size() != kept.size() || !std::ranges::equal(asked, std::views::iota(std::size_t{0}, kept.size()))) {
+        std::vector<Kept> inOrder;
+        inOrder.reserve(asked.size());
+        where.clear();
+        for (const std::size_t at : asked) {
+            where.emplace(kept[at].instance, inOrder.size());
+            inOrder.push_back(kept[at]);
+        }
+        std::swap(kept, inOrder);
+    }
+    asked.clear();
+    next = 0;
     ++round;
-    asked = 0;
+}
+
+void CanvasRects::Clear() {
+    kept.clear();
+    where.clear();
+    asked.clear();
+    next = 0;
 }

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/widgets/inspection.h"
 
@@ -27,14 +28,16 @@ public:
         bool operator==(const Rects&) const = default;
     };
 
-    /// Up to date for this frame, seen through `view`. Without `withShown` its `shown` may be out of date.
+    /// Up to date for this frame, seen through `view`. Without `withShown` its `shown` may be out of date. Good until
+    /// another canvas is asked about.
     const Rects& Of(engine::Canvas& canvas, const engine::Mat4& view, bool withShown);
     static Rects Fresh(engine::Canvas& canvas);
     void Forget();
-    void Clear() { kept.clear(); }
+    void Clear();
 
 private:
     struct Kept {
+        int instance = 0;  ///< The canvas's.
         std::uint64_t revision = 0;
         engine::Mat4 draw{0};  ///< Its object's draw matrix, at that revision.
         engine::Mat4 view{0};
@@ -47,7 +50,13 @@ private:
     static std::optional<PixelRect> OwnOf(engine::Canvas& canvas, const engine::Mat4& draw);
     static std::optional<PixelRect> ShownOf(engine::Canvas& canvas);
 
-    std::unordered_map<int, Kept> kept;  ///< By the canvas's instance.
+    /// Where the canvas with that instance is kept.
+    std::size_t Find(int instance);
+
+    /// In the order in which they were first asked about in the last round: the same, most often, in this one.
+    std::vector<Kept> kept;
+    std::unordered_map<int, std::size_t> where;  ///< Into `kept`, by the canvas's instance.
+    std::vector<std::size_t> asked;              ///< Into `kept`, in the order first asked in this round.
+    std::size_t next = 0;                        ///< Past the one last asked about.
     std::uint64_t round = 1;
-    std::size_t asked = 0;  ///< In this round.
 };
