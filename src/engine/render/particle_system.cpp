@@ -78,6 +78,7 @@ void ParticleSystem::OnDisable() {
 
 // The burst waits for the late frame, by when whoever started the system has also put it in its place.
 void ParticleSystem::Begin() {
+    WakeLateFrame();
     playing = true;
     clock = 0;
     owed = static_cast<float>(burst);
@@ -100,7 +101,11 @@ void ParticleSystem::OnLateFrame() {
             return particle.lifetime > 0 && particle.age >= particle.lifetime;
         });
     }
-    if (!playing) return;
+    if (!playing) {
+        // Until it plays again, its frames would change nothing.
+        if (particles.empty()) RestLateFrame();
+        return;
+    }
 
     // Most systems emit by time alone, and need not have their place worked out each frame.
     float byDistance = 0;

@@ -63,4 +63,11 @@ void Component::CancelInvokes() {
     Routines::CancelInvokes(*this);
 }
 
+void Component::RestLateFrame() {
+    if (awake && hooks.lateFrame) lateResting = true;
+}
+void Component::WakeLateFrame() {
+    Lifecycle::WakeLateFrame(*this);
+}
+
 }  // namespace engine

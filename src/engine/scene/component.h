@@ -80,6 +80,12 @@ public:
     void Invoke(float seconds, std::function<void()> call);
     void CancelInvokes();
 
+protected:
+    /// For one whose late-frame hook would do nothing until something wakes it: the hook is not called meanwhile, and
+    /// comes back in the place among the others that it had, in the same pass if that place is still to come.
+    void RestLateFrame();
+    void WakeLateFrame();
+
 private:
     friend class SceneObject;
     friend class Lifecycle;
@@ -105,6 +111,11 @@ private:
     bool started = false;
     bool dying = false;
     std::uint32_t enableCount = 0;  ///< Tells a stale entry in the frame lists from the current one.
+    /// When it was last enabled, among all components of the run: the frame lists are in this order.
+    std::uint64_t wakeOrder = 0;
+    bool lateResting = false;
+    /// Its entry for this enabling is still in the late-frame list, though it may rest.
+    bool lateListed = false;
     /// While in the world: its place in the roster's bucket for its kind.
     std::uint32_t rosterSlot = 0;
     std::vector<RoutineHandle> routines;

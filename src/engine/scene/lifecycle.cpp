@@ -20,6 +20,7 @@ void Call(Component& component, std::string_view name, void (Hooks::*hook)()) {
 struct Lifecycle::Subscription {
     Ref<Component> component;
     std::uint32_t enableCount = 0;
+    std::uint64_t wakeOrder = 0;
 
     bool Holds() const { return component && component->awake && component->enableCount == enableCount; }
 };
@@ -36,6 +37,12 @@ struct Lifecycle::State {
     std::vector<Subscription> lateFrame;
     std::vector<Doomed> doomed;
     std::vector<std::unique_ptr<Entity>> dead;
+    std::uint64_t wakes = 0;
+
+    /// The list that a pass is going through, where it is, and where it stops.
+    std::vector<Subscription>* walked = nullptr;
+    std::size_t at = 0;
+    std::size_t end = 0;
 };
 
 Lifecycle::State& Lifecycle::Get() {
@@ -105,7 +112,10 @@ void Lifecycle::Wake(Component& component) {
 
     State& state = Get();
     component.awake = true;
-    const Subscription subscription{component, ++component.enableCount};
+    component.wakeOrder = ++state.wakes;
+    component.lateResting = false;
+    component.lateListed = component.hooks.lateFrame;
+    const Subscription subscription{component, ++component.enableCount, component.wakeOrder};
     if (!component.started) state.toStart.emplace_back(component);
     if (component.hooks.physicsStep) state.physicsStep.push_back(subscription);
     if (component.hooks.frame) state.frame.push_back(subscription);
@@ -193,19 +203,43 @@ void Lifecycle::RunStarts() {
     }
 }
 
-void Lifecycle::RunHooks(std::vector<Subscription>& subscriptions, std::string_view name, void (Hooks::*hook)()) {
+void Lifecycle::RunHooks(std::vector<Subscription>& subscriptions, std::string_view name, void (Hooks::*hook)(),
+                         bool mayRest) {
     RunStarts();
     // Whatever is enabled during the pass has not started yet, and waits for the next. What has lapsed is dropped
-    // after a pass that came across it, so that most frames look at each subscription once.
+    // after a pass that came across it, so that most frames look at each subscription once. One that rests is dropped
+    // too, and `WakeLateFrame` puts it back where it was, moving the pass's place and end to match.
+    State& state = Get();
+    state.walked = &subscriptions;
     bool lapsed = false;
-    for (std::size_t i = 0, count = subscriptions.size(); i < count; ++i) {
-        if (subscriptions[i].Holds()) {
-            Call(*subscriptions[i].component, name, hook);
-        } else {
+    for (state.at = 0, state.end = subscriptions.size(); state.at < state.end; ++state.at) {
+        Subscription& subscription = subscriptions[state.at];
+        if (!subscription.Holds()) {
             lapsed = true;
+        } else if (mayRest && subscription.component->lateResting) {
+            subscription.component->lateListed = false;
+            subscription.component = {};
+            lapsed = true;
+        } else {
+            Call(*subscription.component, name, hook);
         }
     }
+    state.walked = nullptr;
     if (lapsed) std::erase_if(subscriptions, [](const Subscription& subscription) { return !subscription.Holds(); });
+}
+
+void Lifecycle::WakeLateFrame(Component& component) {
+    if (!std::exchange(component.lateResting, false) || component.lateListed || !component.awake) return;
+    State& state = Get();
+    std::vector<Subscription>& list = state.lateFrame;
+    const auto place = std::ranges::lower_bound(list, component.wakeOrder, {}, &Subscription::wakeOrder);
+    const auto index = static_cast<std::size_t>(place - list.begin());
+    list.insert(place, {component, component.enableCount, component.wakeOrder});
+    component.lateListed = true;
+    if (state.walked != &list) return;
+    // Its place is one that the pass has come through already, or one still to come in this pass.
+    if (index <= state.at) ++state.at;
+    ++state.end;
 }
 
 void Lifecycle::RunPhysicsStepHooks() {
@@ -215,7 +249,7 @@ void Lifecycle::RunFrameHooks() {
     RunHooks(Get().frame, "OnFrame", &Hooks::OnFrame);
 }
 void Lifecycle::RunLateFrameHooks() {
-    RunHooks(Get().lateFrame, "OnLateFrame", &Hooks::OnLateFrame);
+    RunHooks(Get().lateFrame, "OnLateFrame", &Hooks::OnLateFrame, true);
 }
 
 void Lifecycle::Broadcast(std::string_view name, void (Hooks::*hook)(bool), bool state) {

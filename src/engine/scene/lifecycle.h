@@ -23,6 +23,8 @@ public:
     static void RunPhysicsStepHooks();
     static void RunFrameHooks();
     static void RunLateFrameHooks();
+    /// Undoes `Component::RestLateFrame`.
+    static void WakeLateFrame(Component& component);
     static void Broadcast(std::string_view name, void (Hooks::*hook)(bool), bool state);
     /// Carries out what `DestroyLater` asked for, and frees the memory of all that has died.
     static void EndFrame();
@@ -49,7 +51,8 @@ private:
     static void SendDestroy(Component& component);
     static void Retire(SceneObject& object);
     static void RunStarts();
-    static void RunHooks(std::vector<Subscription>& subscriptions, std::string_view name, void (Hooks::*hook)());
+    static void RunHooks(std::vector<Subscription>& subscriptions, std::string_view name, void (Hooks::*hook)(),
+                         bool mayRest = false);
 };
 
 }  // namespace engine

@@ -144,6 +144,11 @@ TEST_F(Particles, ABurstReachesChildrenEndsAndLeavesTheGamesRandomStreamAlone) {
     EXPECT_FALSE(puff.IsPlaying());
     EXPECT_NEAR(Get<ParticleSystem>("Puff/Smoke").ParticleCount(), 10, 1);
     EXPECT_EQ(Random::Shared()(), untouched());
+
+    // Idle for a while, it bursts again when played.
+    puff.Play();
+    Frames();
+    EXPECT_EQ(puff.ParticleCount(), 5);
 }
 
 TEST_F(Particles, ATrailEmitsForTheDistanceMovedAndNothingStandingStill) {

@@ -1,3 +1,5 @@
+#include <sstream>
+
 #include "engine/scene/probe.h"
 
 namespace {
@@ -136,6 +138,68 @@ TEST_F(Lifetime, EveryMoveIsHeardButStalenessOnlyOnceUntilThePoseIsRead) {
     EXPECT_EQ(box.Position(), Vec3(3, 1, 0));
     cart.SetPosition({4, 0, 0});
     EXPECT_EQ(heard(), std::pair(1, 1));
+}
+
+/// Its late frame rests when it is told to, as an idle particle system's does.
+class Rester : public Component {
+public:
+    static void Describe(Type<Rester>&) {}
+    void Rest() { RestLateFrame(); }
+    void Wake() { WakeLateFrame(); }
+
+private:
+    void OnLateFrame() override { *Probe::journal += Object().Name() + ".late "; }
+};
+
+TEST_F(Lifetime, ARestingLateFrameComesBackInItsPlaceInTheSamePassIfThatIsStillToCome) {
+    Types().Add<Rester>();
+    LoadScene(R"([{"name": "A", "components": {"Probe": {}}}, {"name": "R", "components": {"Rester": {}}},
+                  {"name": "C", "components": {"Probe": {}}}])");
+    Rester& rester = Get<Rester>("R");
+    const auto lateFrame = [this] {
+        TakeJournal();
+        Frames();
+        std::istringstream journal(TakeJournal());
+        std::string late;
+        for (std::string entry; journal >> entry;) {
+            if (entry.ends_with(".late")) late += entry.substr(0, entry.find('.'));
+        }
+        return late;
+    };
+    EXPECT_EQ(lateFrame(), "ARC");
+    rester.Rest();
+    EXPECT_EQ(lateFrame(), "AC");
+    EXPECT_EQ(lateFrame(), "AC");
+
+    On("A.late", [&](Probe&) { rester.Wake(); });
+    EXPECT_EQ(lateFrame(), "ARC");
+    Probe::script->clear();
+    rester.Rest();
+    EXPECT_EQ(lateFrame(), "AC");
+
+    // Woken from behind its place, it waits for the next pass, and then comes before C again.
+    On("C.late", [&](Probe&) { rester.Wake(); });
+    EXPECT_EQ(lateFrame(), "AC");
+    Probe::script->clear();
+    EXPECT_EQ(lateFrame(), "ARC");
+
+    // Resting and woken before a pass, it is met once; one enabled later comes after it.
+    Make<Probe>("D");
+    rester.Rest();
+    rester.Wake();
+    EXPECT_EQ(lateFrame(), "ARCD");
+    rester.Rest();
+    EXPECT_EQ(lateFrame(), "ACD");
+    rester.Wake();
+    rester.Wake();
+    EXPECT_EQ(lateFrame(), "ARCD");
+
+    // Switched off and on while resting, it is listed afresh, at the end.
+    rester.Rest();
+    EXPECT_EQ(lateFrame(), "ACD");
+    rester.SetEnabled(false);
+    rester.SetEnabled(true);
+    EXPECT_EQ(lateFrame(), "ACDR");
 }
 
 TEST_F(Lifetime, WhatIsMadeDuringALoadBelongsToThatScene) {
