@@ -152,6 +152,16 @@ void WorkerTuningBehaviour::AssignWork() {
 void WorkerTuningBehaviour::AssignDelivery(GenericResourceInteractSequence& job) {
     if (Stack().IsEmpty()) return HandTo<WorkerGenericCar>(job);
 
+    // A painted part left over from a car that the player served goes into this one, and its own old part is junk
+    // once it has gone. Tuning that too would leave one over for good, and one more with every car so served. The car
+    // takes nothing from hands with an unpainted part at the bottom, so that one goes to the painter first, below.
+    const Ref<GenericResourceInteractable> fitting = job.GetIncompleteInteractable();
+    const auto& items = Stack().Items();
+    const auto painted = [&](const Ref<ResourcePickup>& item) {
+        return fitting && item->Type() == fitting->GetResourceType() && item->Ready();
+    };
+    if (items.front()->Ready() && std::ranges::any_of(items, painted)) return HandTo<WorkerGenericCar>(job);
+
     // A car's own part goes to the table before anything else in hand is seen to.
     for (const ResourceType oldPart : OldParts) {
         if (Stack().ContainsItemType(oldPart)) return ConvertPart(oldPart);

@@ -376,6 +376,20 @@ TEST_F(TunersHands, PaintsWhatItStillHoldsFromTheLastCarAndServesTheNext) {
     EXPECT_FALSE(AnythingLoose());
 }
 
+// As when the player serves the tuner's car with a part of their own while it brings the one that it painted. Were the
+// next car's own part tuned as well, the car would take the unpainted one from the top of its hands and leave the
+// painted one below for good; with every such car one more is left, until a car's old part finds no room and falls.
+TEST_F(TunersHands, FitsThePaintedPartThatItStillHoldsAndBinsTheCarsOwn) {
+    ASSERT_TRUE(Game().WaitUntil([] { return static_cast<bool>(engine::FindFirst<Worker>()); }, 10));
+    const PawnStackInventory& hands = *engine::FindFirst<Worker>()->Inventory();
+    Give(*engine::FindFirst<Worker>(), {"tuned_front_bumper"});
+
+    ASSERT_TRUE(Game().WaitUntil([&] { return Get<Pitstop>("Bay").CompletedCars() > 0; }, 120));
+    EXPECT_FALSE(hands.ContainsItemType(ResourceType::TunedFrontBumper));
+    EXPECT_TRUE(Game().WaitUntil([&] { return hands.IsEmpty(); }, 60));
+    EXPECT_FALSE(AnythingLoose());
+}
+
 INSTANTIATE_TEST_SUITE_P(, StaffedGarage, testing::ValuesIn(trades), testing::PrintToStringParamName());
 INSTANTIATE_TEST_SUITE_P(, LongStaffedGarage, testing::ValuesIn(trades), testing::PrintToStringParamName());
 
