@@ -17,6 +17,10 @@ namespace {
 
 using Driving = BayTest;
 
+/// How far short of touching a body pushed against another may come to rest, in units. The contact search is exact
+/// to about a thousandth.
+constexpr float RestingSlack = 0.01f;
+
 TEST_F(Driving, ACarGlidesInStopsSquareAndGlidesOut) {
     BootBay("lift", R"("first": ["@cars/oil_1"])");
     const Ref<Car> car = engine::FindFirst<Car>();
@@ -58,7 +62,8 @@ TEST_F(Driving, ACarThatWasMadeTurnedShovesThePlayerToTheSideThatItStandsOn) {
         EXPECT_NEAR(ThePlayer().Object().Position().z, side * 5.5f, 0.1);
         PutPlayer({39, 0, side});
         Wait(1);
-        EXPECT_GT(ThePlayer().Object().Position().z * side, 4.5);
+        // It comes to rest against the car's side, 4.5 from the car's middle.
+        EXPECT_GT(ThePlayer().Object().Position().z * side, 4.5f - RestingSlack);
     }
 }
 

@@ -5,6 +5,8 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include "engine/physics/capsule_box.h"
+
 namespace engine {
 namespace {
 
@@ -64,6 +66,8 @@ struct Waker final : btBroadphaseAabbCallback {
 struct Solver::Parts {
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
+    /// Every pawn stands on a box, so this pair is looked at more than all others together.
+    CapsuleBoxContacts capsuleBox{dispatcher, configuration};
     PairFilter filter;
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver constraints;
